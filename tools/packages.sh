@@ -1,0 +1,31 @@
+# Sourced by ./play, ./test and .ci/run: the Debian packages they need, and how to get them.
+
+PLAY_PACKAGES=(
+    g++ cmake ninja-build pkg-config
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+    libgles-dev libegl1 libgl1-mesa-dri libglm-dev libunibreak-dev libimgui-dev libstb-dev
+    nlohmann-json3-dev libyaml-cpp-dev libtsl-ordered-map-dev libhowardhinnant-date-dev libfmt-dev
+    libsqlitecpp-dev libsqlite3-dev libssl-dev zlib1g-dev libcurl4-openssl-dev libcpp-httplib-dev
+    libcli11-dev libgtest-dev libgmock-dev fonts-mplus fonts-motoya-l-maruberi
+)
+TEST_PACKAGES=("${PLAY_PACKAGES[@]}" xvfb xauth xdotool)
+
+# Installs those of the named packages that are missing.
+need_packages() {
+    if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+        echo "This is not a Debian system. Quillmere needs your system's versions of: $*"
+        return
+    fi
+
+    local package missing=() sudo=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null) =~ (^|$'\n')installed ]] ||
+            missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing: ${missing[*]}"
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
