@@ -2,16 +2,7 @@
 
 #include <string>
 
-#include "masterdata/ids/ab_id.hpp"
-#include "masterdata/ids/acv_id.hpp"
-#include "masterdata/ids/dress_id.hpp"
-#include "masterdata/ids/help_icon_id.hpp"
-#include "masterdata/ids/item_id.hpp"
-#include "masterdata/ids/lk.hpp"
-#include "masterdata/ids/obj_id.hpp"
-#include "masterdata/ids/quest_ids.hpp"
-#include "masterdata/ids/rcd_id.hpp"
-#include "masterdata/ids/tutorial_ids.hpp"
+#include "masterdata/ids/text_keys.hpp"
 
 namespace qm {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "masterdata/ids/ab_id.hpp"
+#include "masterdata/language_manager.hpp"
 
 namespace qm {
 
@@ -17,7 +18,7 @@ struct Ab {
     [[nodiscard]] std::int64_t ValAt(int lv) const { return Val.at(lv - 1); }
 
     /// A format in which {0} stands for the value.
-    [[nodiscard]] std::string Desc() const;
+    [[nodiscard]] std::string Desc() const { return Lm::AbDesc(Id); }
 };
 
 }  // namespace qm

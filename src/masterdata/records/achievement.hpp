@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "masterdata/ids/acv_id.hpp"
+#include "masterdata/language_manager.hpp"
 #include "masterdata/records/item_data.hpp"
 
 namespace qm {
@@ -20,7 +21,7 @@ struct Acv {
     [[nodiscard]] bool IsMaxLv(int lv) const { return lv + 1 == std::ssize(reward); }
 
     /// A format in which {0} stands for the goal.
-    [[nodiscard]] std::string Desc() const;
+    [[nodiscard]] std::string Desc() const { return Lm::AcvDesc(Id); }
 };
 
 }  // namespace qm

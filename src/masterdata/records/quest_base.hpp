@@ -4,6 +4,7 @@
 
 #include "masterdata/ids/item_id.hpp"
 #include "masterdata/ids/quest_ids.hpp"
+#include "masterdata/language_manager.hpp"
 
 namespace qm {
 
@@ -13,7 +14,7 @@ struct QstBs {
     float Min;
     float Max;
 
-    [[nodiscard]] std::string Desc() const;
+    [[nodiscard]] std::string Desc() const { return Lm::QstDesc(Id); }
 };
 
 /// One kind of quest reward (Rwd): the item, the bounds of its figure, and its weight in the draw.
