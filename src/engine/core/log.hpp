@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/core/named_enum.hpp"
+
+namespace qm {
+
+QM_NAMED_ENUM(LogType, Error, Assert, Warning, Log, Exception);
+
+/// The developer log. There is one for the process; its lines go to stderr and to the callback.
+namespace Log {
+
+using Callback = std::function<void(std::string_view message, LogType type)>;
+
+/// While the log is off, every line is dropped.
+void SetEnabled(bool enabled);
+[[nodiscard]] bool IsEnabled();
+
+/// Replaces the one callback; an empty one removes it.
+void SetCallback(Callback callback);
+
+void Write(std::string_view message, LogType type = LogType::Log);
+
+}  // namespace Log
+}  // namespace qm

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/interface.hpp"
+
+namespace qm {
+
+enum class SystemLanguage { English, Japanese, Other };
+
+/// What the operating system knows and does for the game.
+class SystemServices : public Interface {
+public:
+    [[nodiscard]] virtual SystemLanguage Language() const = 0;
+    /// Where the save and the screenshots are kept.
+    [[nodiscard]] virtual std::filesystem::path DataPath() const = 0;
+    /// Random, made once and kept in the data folder.
+    [[nodiscard]] virtual std::string DeviceId() const = 0;
+
+    /// Hands a web or mail link to the user's program for it; false when that could not be done.
+    virtual bool OpenUrl(const std::string& url) = 0;
+    virtual bool OpenFile(const std::filesystem::path& file) = 0;
+
+    [[nodiscard]] virtual std::string Clipboard() const = 0;
+    virtual void SetClipboard(const std::string& text) = 0;
+
+    virtual void SetNeverSleep(bool neverSleep) = 0;
+};
+
+}  // namespace qm

@@ -1,0 +1,49 @@
+#include "foundation/json.hpp"
+
+#include <fmt/core.h>
+
+namespace qm {
+namespace {
+
+constexpr int kDeepestNesting = 64;
+
+/// Building an object copies its members recursively, so another player's text could overflow the stack.
+void RefuseDeepNesting(std::string_view text) {
+    int depth = 0;
+    bool isInString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            isInString = !isInString;
+        } else if (isInString) {
+            if (c == '\\') ++i;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kDeepestNesting) throw JsonError{"The JSON text is nested too deeply"};
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
+}  // namespace
+
+Json ParseJson(std::string_view text) {
+    while (text.ends_with('\0')) text.remove_suffix(1);
+    RefuseDeepNesting(text);
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& error) {
+        throw JsonError{error.what()};
+    }
+}
+
+std::string DumpJson(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void json_detail::Expect(bool fits, std::string_view expected, const Json& found) {
+    if (!fits)
+        throw JsonError{fmt::format("Expected {} in JSON, found this {}", expected, found.type_name())};
+}
+
+}  // namespace qm

@@ -1,0 +1,36 @@
+#include "foundation/text_compression.hpp"
+
+#include "engine/platform/codecs.hpp"
+
+namespace qm::Str {
+
+std::string Compress(std::string_view text) {
+    return EncodeBase64(Deflate(text, Framing::Gzip));
+}
+
+std::string Decompress(std::string_view packed) {
+    return Inflate(DecodeBase64(packed), Framing::Gzip, kLargestUnpacked);
+}
+
+std::string compression(std::string_view text) {
+    if (text.empty()) return {};
+    constexpr std::size_t kLineLength = 76;
+    const std::string digits = EncodeBase64(Deflate(text, Framing::Raw));
+    std::string lines;
+    for (std::size_t start = 0; start < digits.size(); start += kLineLength) {
+        if (start > 0) lines += "\r\n";
+        lines.append(digits, start, kLineLength);
+    }
+    return lines;
+}
+
+std::string decompression(std::string_view packed) {
+    if (packed.empty()) return {};
+    return Inflate(DecodeBase64(packed), Framing::Raw, kLargestUnpacked);
+}
+
+std::string Unpack(std::string_view packed, int dataVersion) {
+    return dataVersion >= kFirstGzipVersion ? Decompress(packed) : decompression(packed);
+}
+
+}  // namespace qm::Str
