@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "build_settings.hpp"
-#include "foundation/min_max.hpp"
+#include "foundation/calculation.hpp"
 
 namespace qm {
 

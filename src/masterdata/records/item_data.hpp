@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/min_max.hpp"
+#include "foundation/calculation.hpp"
 #include "masterdata/ids/item_id.hpp"
 
 namespace qm {

@@ -10,7 +10,7 @@
 
 namespace qm {
 
-class Prefab;
+struct Prefab;
 
 /// Element L is the price of rising from level L to the next, so element 0 is empty and the length is the
 /// highest level.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/date_time.hpp"
+#include "engine/core/date_time.hpp"
 #include "foundation/ordered_map.hpp"
 #include "masterdata/records/development_base.hpp"
 
