@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+/// What the server allows; docs/server.md repeats these numbers.
+namespace qm::server {
+
+/// The rows of the game's window of other islands.
+inline constexpr std::size_t kListedIslands = 6;
+
+inline constexpr int kFetchesPerCodeAndDay = 2;
+inline constexpr std::uint8_t kWrongCodesPerAddressAndDay = 20;
+inline constexpr std::uint8_t kNewCodesPerAddressAndDay = 100;
+
+inline constexpr std::int64_t kMaxIslandLevel = 500;
+
+inline constexpr std::size_t kKibibyte = 1024;
+inline constexpr std::size_t kMaxBodyBytes = 3072 * kKibibyte;
+inline constexpr std::size_t kMaxBackupBytes = 2048 * kKibibyte;
+inline constexpr std::size_t kMaxVisitDataBytes = 64 * kKibibyte;
+inline constexpr std::size_t kMaxPlayerNoBytes = 32;
+inline constexpr std::size_t kMaxDeviceIdBytes = 128;
+
+/// The game's input fields take 10 and 11 characters, and a character takes up to 4 bytes.
+inline constexpr std::size_t kMaxNameBytes = 40;
+inline constexpr std::size_t kMaxTypedCodeBytes = 44;
+
+}  // namespace qm::server

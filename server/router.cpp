@@ -1,0 +1,132 @@
+#include "server/router.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include "server/client_address.hpp"
+#include "server/refusal.hpp"
+#include "server/scripts.hpp"
+#include "server/server.hpp"
+
+namespace qm::server {
+namespace {
+
+using httplib::ContentReader;
+using httplib::Request;
+using httplib::Response;
+using HandlerResponse = httplib::Server::HandlerResponse;
+
+struct Route {
+    std::string_view Method;
+    const char* Path;
+    std::string (Scripts::*Script)(const Call&);
+};
+
+// clang-format off
+constexpr std::array kRoutes{
+    Route{"GET",  "/vget.php",       &Scripts::GetTime},
+    Route{"POST", "/dupdate.php",    &Scripts::PutIsland},
+    Route{"POST", "/dget_v2.php",    &Scripts::ListIslands},
+    Route{"POST", "/backup_put.php", &Scripts::PutBackup},
+    Route{"POST", "/backup_get.php", &Scripts::GetBackup},
+};
+// clang-format on
+
+/// Replies are UTF-8, but the library would compress a text type, and most of them are packed already.
+constexpr const char* kReplyType = "application/octet-stream";
+
+/// Turns away, before its body is read, what the library would otherwise deal with by itself: it buffers a
+/// chunked body of any size for a path without a handler, and copies a reply once for every range asked for.
+HandlerResponse Screen(const Request& request, Response& response) {
+    const bool isScript = std::ranges::any_of(kRoutes, [&](const Route& route) {
+        return request.method == route.Method && request.path == route.Path;
+    });
+    if (isScript && request.ranges.empty() && !request.is_multipart_form_data()) {
+        return HandlerResponse::Unhandled;
+    }
+    response.status = static_cast<int>(isScript ? Status::BadRequest : Status::NotFound);
+    return HandlerResponse::Handled;
+}
+
+/// Counts what arrives, since the declared length says nothing of a chunked or compressed body.
+std::string ReadBody(const ContentReader& reader) {
+    std::string body;
+    bool fits = true;
+    const bool isWhole = reader([&](const char* data, std::size_t size) {
+        fits = size <= kMaxBodyBytes - body.size();
+        if (fits) body.append(data, size);
+        return fits;
+    });
+    if (!fits) throw Refusal(Status::TooLarge, "the body is too large");
+    if (!isWhole) throw Refusal(Status::BadRequest, "the body is cut off");
+    return body;
+}
+
+std::string LastHeader(const Request& request, const std::string& name) {
+    const std::size_t count = request.get_header_value_count(name);
+    return count == 0 ? "" : request.get_header_value(name, count - 1);
+}
+
+/// Runs one script for an HTTP request. The game takes any reply for success, so every failure must end in
+/// an error status.
+class Handler {
+public:
+    Handler(const Route& route, Scripts& scripts, const Options& options)
+        : route_(route), scripts_(scripts), options_(options) {}
+
+    void Answer(const Request& request, Response& response, const ContentReader* reader) const {
+        try {
+            const Call call{
+                Form(reader ? ReadBody(*reader) : ""),
+                ClientKey(request.remote_addr, LastHeader(request, "X-Forwarded-For"), options_.TrustedProxy),
+                options_.Now()};
+            Reply(response, Status::Ok, (scripts_.*route_.Script)(call));
+        } catch (const Refusal& refusal) {
+            Log(refusal.HttpStatus(), refusal.what());
+            Reply(response, refusal.HttpStatus(), refusal.what());
+        } catch (const std::exception& error) {
+            Log(Status::ServerError, error.what());
+            Reply(response, Status::ServerError, "the server failed");
+        }
+    }
+
+private:
+    static void Reply(Response& response, Status status, const std::string& text) {
+        response.status = static_cast<int>(status);
+        response.set_header("Cache-Control", "no-store");
+        response.set_content(text, kReplyType);
+    }
+
+    void Log(Status status, const char* reason) const {
+        options_.Log(fmt::format("{} {}: {}", route_.Path, static_cast<int>(status), reason));
+    }
+
+    const Route& route_;
+    Scripts& scripts_;
+    const Options& options_;
+};
+
+}  // namespace
+
+void RouteScripts(httplib::Server& http, Scripts& scripts, const Options& options) {
+    http.set_pre_routing_handler(Screen);
+    for (const Route& route : kRoutes) {
+        const Handler handler(route, scripts, options);
+        if (route.Method == "GET") {
+            http.Get(route.Path, [handler](const Request& request, Response& response) {
+                handler.Answer(request, response, nullptr);
+            });
+        } else {
+            // Without a reader the library refuses any form over 8 KB.
+            http.Post(route.Path,
+                      [handler](const Request& request, Response& response, const ContentReader& reader) {
+                          handler.Answer(request, response, &reader);
+                      });
+        }
+    }
+}
+
+}  // namespace qm::server

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "server/server.hpp"
+
+/// What the server's tests share: the game's forms, a client that sends them, and a server to send them to.
+namespace qm::server {
+
+inline constexpr const char* kAnn = "ANN000000000001";
+inline constexpr const char* kBob = "BOB000000000002";
+inline constexpr const char* kCode = "Q0123456789";
+
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+[[nodiscard]] Fields IslandForm(const std::string& player);
+[[nodiscard]] Fields BackupForm(const std::string& code, const std::string& player, const std::string& data);
+
+/// The form with every field of that name set to the value.
+[[nodiscard]] Fields With(Fields form, const std::string& name, const std::string& value);
+[[nodiscard]] std::string Encode(const Fields& form);
+
+[[nodiscard]] std::vector<std::string> Cut(const std::string& text, char separator);
+
+/// An HTTP request, byte for byte. Each extra header ends with CR LF.
+[[nodiscard]] std::string PostRequest(const std::string& script, const std::string& body,
+                                      const std::string& headers = "");
+
+struct Reply {
+    /// 0 when the server closed the connection without an answer.
+    int Code = 0;
+    std::string Body;
+};
+
+/// Talks to a loopback port over plain sockets, so that it can send what no HTTP library would.
+struct Client {
+    int Port = 0;
+    /// Sent as X-Forwarded-For unless empty.
+    std::string ForwardedFor;
+
+    /// Throws when the server neither answers nor closes. `hangUp` ends the sending side after the bytes.
+    [[nodiscard]] Reply Send(const std::string& bytes, bool hangUp = false) const;
+    [[nodiscard]] Reply Post(const std::string& script, const Fields& form) const;
+
+    [[nodiscard]] std::string Time() const;
+    [[nodiscard]] int PutIsland(const Fields& form) const;
+    [[nodiscard]] std::string List(const std::string& asker) const;
+    [[nodiscard]] int PutBackup(const std::string& code, const std::string& player,
+                                const std::string& data) const;
+    [[nodiscard]] std::string GetBackup(const std::string& code) const;
+};
+
+/// A test with a folder of its own for a database.
+class DatabaseTest : public testing::Test {
+protected:
+    DatabaseTest();
+    ~DatabaseTest() override;
+
+    [[nodiscard]] std::filesystem::path Database() const { return folder_ / "server.db"; }
+
+private:
+    std::filesystem::path folder_;
+};
+
+/// A test with a running server, two hours ahead of UTC, whose clock stands at 2030-03-09 12:00 UTC.
+class ServerTest : public DatabaseTest {
+protected:
+    ServerTest() { Restart(); }
+
+    void Restart(const std::string& trustedProxy = "");
+    void Wait(std::chrono::seconds time) { now_ = now_.load() + time; }
+    [[nodiscard]] Client From(const std::string& forwardedFor) const { return {client.Port, forwardedFor}; }
+    [[nodiscard]] std::string Log();
+
+    Client client;
+
+private:
+    std::atomic<std::chrono::sys_seconds> now_{std::chrono::sys_days{std::chrono::year{2030} / 3 / 9} +
+                                               std::chrono::hours{12}};
+    std::mutex logMutex_;
+    std::string log_;
+    std::optional<Server> server_;
+};
+
+}  // namespace qm::server
