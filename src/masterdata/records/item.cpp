@@ -1,0 +1,15 @@
+#include "masterdata/records/item.hpp"
+
+#include "masterdata/language_manager.hpp"
+
+namespace qm {
+
+std::string Item::Name() const {
+    return Lm::ItemName(Id);
+}
+
+std::string Item::Desc() const {
+    return Lm::ItemDesc(Id);
+}
+
+}  // namespace qm
