@@ -51,6 +51,14 @@ void Ut::SetDebugLog(bool logEnabled) {
     Log::SetEnabled(logEnabled);
 }
 
+void Ut::SetMultiTouch(bool enabled) {
+    Host().Events().SetMultiTouch(enabled);
+}
+
+void Ut::SetvSyncCount(int count) {
+    Host().Display().SetVSyncCount(count);
+}
+
 void Ut::Quit() {
     TheEngine().Quit();
 }

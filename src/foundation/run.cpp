@@ -5,6 +5,8 @@
 #include "build_settings.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/engine.hpp"
+#include "foundation/application_events.hpp"
+#include "foundation/routine_runner.hpp"
 
 namespace qm {
 namespace {
@@ -25,10 +27,13 @@ ServerAddresses ServerAddresses::OfBuild() {
 Run::Run(Engine& engine, ServerAddresses servers)
     : engine_{engine}, servers_{AsFolder(std::move(servers.main)), AsFolder(std::move(servers.fallback))} {
     if (current) throw std::logic_error{"Another run is still under way"};
+    engine.GetAssets().Register<Ic>("Ic");
+    engine.GetAssets().Register<Ev>("Ev");
     current = this;
 }
 
 Run::~Run() {
+    GetWorld().Clear();
     while (!owned_.empty()) {
         // Taken out first, since a destructor may reach a singleton and so add to the list.
         const auto newest = std::move(owned_.back());
@@ -41,6 +46,10 @@ Run::~Run() {
 Run& Run::Current() {
     if (!current) throw std::logic_error{"No run is under way"};
     return *current;
+}
+
+World& Run::GetWorld() const {
+    return engine_.GetWorld();
 }
 
 Platform& Run::Host() const {

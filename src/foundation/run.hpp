@@ -11,6 +11,7 @@ namespace qm {
 
 class Engine;
 class Platform;
+class World;
 
 /// The base addresses of the game server, each ending in "/".
 struct ServerAddresses {
@@ -35,6 +36,7 @@ public:
     [[nodiscard]] static Run& Current();
 
     [[nodiscard]] Engine& GetEngine() const { return engine_; }
+    [[nodiscard]] World& GetWorld() const;
     [[nodiscard]] Platform& Host() const;
     [[nodiscard]] const ServerAddresses& Servers() const { return servers_; }
 

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "engine/core/interface.hpp"
+#include "engine/scene/input.hpp"
 
 namespace qm {
 
 enum class SystemLanguage { English, Japanese, Other };
 
-/// What the operating system knows and does for the game.
-class SystemServices : public Interface {
+/// What the operating system knows and does for the game, text entry and the clipboard included.
+class SystemServices : public Interface, public TextEntry {
 public:
     [[nodiscard]] virtual SystemLanguage Language() const = 0;
     /// Where the save and the screenshots are kept.
@@ -21,9 +22,6 @@ public:
     /// Hands a web or mail link to the user's program for it; false when that could not be done.
     virtual bool OpenUrl(const std::string& url) = 0;
     virtual bool OpenFile(const std::filesystem::path& file) = 0;
-
-    [[nodiscard]] virtual std::string Clipboard() const = 0;
-    virtual void SetClipboard(const std::string& text) = 0;
 
     virtual void SetNeverSleep(bool neverSleep) = 0;
 };
