@@ -1,5 +1,6 @@
 #include "masterdata/records/item.hpp"
 
+#include "foundation/resources.hpp"
 #include "masterdata/language_manager.hpp"
 
 namespace qm {
@@ -10,6 +11,10 @@ std::string Item::Name() const {
 
 std::string Item::Desc() const {
     return Lm::ItemDesc(Id);
+}
+
+Picture Item::Img() const {
+    return Rs::LdItemImg(Id);
 }
 
 }  // namespace qm

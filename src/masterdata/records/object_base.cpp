@@ -1,5 +1,6 @@
 #include "masterdata/records/object_base.hpp"
 
+#include "foundation/resources.hpp"
 #include "masterdata/language_manager.hpp"
 
 namespace qm {
@@ -15,6 +16,14 @@ std::string ObjBs::Name() const {
 
 std::string ObjBs::Desc() const {
     return Lm::ObjDesc(Id);
+}
+
+Picture ObjBs::Img() const {
+    return Rs::LdObjImg(Id);
+}
+
+Prefab ObjBs::Prfb() const {
+    return Rs::LdObjPrfb(Id);
 }
 
 ObjBsLand::ObjBsLand(ObjId id, LdTypes ldType) : ObjBs{id, Types::Land, kCommon, 1, {}, {}}, LdType{ldType} {}
