@@ -1,0 +1,67 @@
+#include "engine/render/renderer.hpp"
+
+#include <optional>
+
+#include "engine/render/bloom_pass.hpp"
+#include "engine/render/picture_maker.hpp"
+#include "engine/render/scene_renderer.hpp"
+#include "engine/scene/camera.hpp"
+#include "engine/scene/world.hpp"
+
+namespace qm {
+
+struct Renderer::Parts {
+    explicit Parts(Assets& assets) : pictures{assets, scene} {}
+
+    void DrawScene(const View& view) {
+        if (!target || target->resolved.texture.Size() != size) target.emplace(size);
+        scene.Draw(view, *target, count);
+        if (const Bloom* settings = view.world.Live<Bloom>().First()) {
+            bloom.Draw(target->resolved.texture, *settings, count);
+        } else {
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+    }
+
+    SceneRenderer scene;
+    BloomPass bloom;
+    PictureMaker pictures;
+    std::optional<SceneTarget> target;
+    glm::ivec2 size{1};
+    gl::DrawCount count;
+};
+
+Renderer::Renderer(Assets& assets) : parts_{std::make_unique<Parts>(assets)} {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(World& world) {
+    Parts& parts = *parts_;
+    parts.size = world.ScreenSize();
+    parts.count = {};
+
+    const Camera* camera = world.Live<Camera>().First();
+    if (camera) parts.DrawScene(View{world, camera->ViewProjection(), parts.size});
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, parts.size.x, parts.size.y);
+    if (!camera) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
+Bitmap Renderer::Capture() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Bitmap bitmap = gl::ReadPixels(parts_->size);
+    for (std::size_t alpha = 3; alpha < bitmap.bytes.size(); alpha += Bitmap::kChannels)
+        bitmap.bytes[alpha] = 255;
+    return bitmap;
+}
+
+Renderer::Statistics Renderer::LastFrame() const {
+    return {parts_->count.calls, parts_->count.triangles};
+}
+
+}  // namespace qm
