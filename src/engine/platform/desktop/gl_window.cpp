@@ -1,0 +1,92 @@
+#include "engine/platform/desktop/gl_window.hpp"
+
+#include <string_view>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/platform/c_handle.hpp"
+#include "engine/platform/desktop/sdl_subsystem.hpp"
+
+namespace qm {
+namespace {
+
+constexpr const char* kNoDisplay = "Quillmere needs a display to open its window on, and found none";
+constexpr const char* kNoGraphics = "Quillmere needs OpenGL ES 3.0, which the graphics driver does not offer";
+constexpr int kSmallestWidth = 480;
+constexpr int kSmallestHeight = 270;
+constexpr int kIconSize = 128;
+
+void SetHints() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+void AskForContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    // Depth and multisampling are in the renderer's own framebuffers.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+/// With no display to be had, SDL settles for a driver whose windows nobody can see.
+bool FellBackToOffscreen() {
+    return std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+struct GlWindow::Handles {
+    SdlSubsystem video{SDL_INIT_VIDEO, kNoDisplay};
+    CHandle<SDL_Window, SDL_DestroyWindow> window;
+    CHandle<void, SDL_GL_DeleteContext> context;
+};
+
+GlWindow::GlWindow(const WindowOptions& options) : isHidden_{options.isHidden} {
+    SetHints();
+    handles_ = std::make_unique<Handles>();
+    if (!isHidden_ && FellBackToOffscreen()) throw std::runtime_error{kNoDisplay};
+
+    AskForContext();
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | (isHidden_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    auto& window = handles_->window;
+    window.reset(SDL_CreateWindow("Quillmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags));
+    if (window) handles_->context.reset(SDL_GL_CreateContext(window.get()));
+    if (!handles_->context) throw SdlError{kNoGraphics};
+
+    if (!isHidden_) SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
+    SDL_GL_SetSwapInterval(0);
+    SDL_StopTextInput();
+}
+
+GlWindow::~GlWindow() = default;
+
+ScreenMetrics GlWindow::Metrics() const {
+    glm::ivec2 points{};
+    glm::ivec2 pixels{};
+    SDL_GetWindowSize(handles_->window.get(), &points.x, &points.y);
+    SDL_GL_GetDrawableSize(handles_->window.get(), &pixels.x, &pixels.y);
+    return {glm::max(points, 1), glm::max(pixels, 1)};
+}
+
+void GlWindow::SetIcon(const std::filesystem::path& file) {
+    const CHandle<SDL_RWops, SDL_RWclose> source{SDL_RWFromFile(file.c_str(), "rb")};
+    if (!source) return;
+    const CHandle<SDL_Surface, SDL_FreeSurface> icon{IMG_LoadSizedSVG_RW(source.get(), kIconSize, kIconSize)};
+    if (!icon) throw SdlError{"Cannot read " + file.string()};
+    SDL_SetWindowIcon(handles_->window.get(), icon.get());
+}
+
+void GlWindow::Swap() {
+    if (!isHidden_) SDL_GL_SwapWindow(handles_->window.get());
+}
+
+}  // namespace qm
