@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/platform/audio_source.hpp"
+#include "engine/render/environment.hpp"
 
 namespace qm {
 namespace {
@@ -22,6 +23,7 @@ std::filesystem::path DefaultAssetFolder() {
 
 Engine::Engine(Platform& platform, std::filesystem::path assetFolder)
     : platform_{platform}, assets_{std::move(assetFolder)} {
+    RegisterRenderComponents(assets_);
     RegisterAudio(assets_, platform.Audio());
     world_.GetInput().textEntry = &platform.System();
     world_.SetScreenSize(platform.Display().Size());
