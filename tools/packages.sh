@@ -2,7 +2,7 @@
 
 PLAY_PACKAGES=(
     g++ cmake ninja-build pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev libharfbuzz-dev
     libgles-dev libegl1 libgl1-mesa-dri libglm-dev libunibreak-dev libimgui-dev libstb-dev
     nlohmann-json3-dev libyaml-cpp-dev libtsl-ordered-map-dev libhowardhinnant-date-dev libfmt-dev
     libsqlitecpp-dev libsqlite3-dev libssl-dev zlib1g-dev libcurl4-openssl-dev libcpp-httplib-dev

@@ -4,7 +4,7 @@
 
 #include <openssl/evp.h>
 
-#include "engine/platform/c_handle.hpp"
+#include "engine/core/c_handle.hpp"
 #include "engine/platform/codecs.hpp"
 
 namespace qm {

@@ -7,7 +7,7 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
-#include "engine/platform/c_handle.hpp"
+#include "engine/core/c_handle.hpp"
 
 namespace qm {
 namespace {

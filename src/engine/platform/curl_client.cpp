@@ -6,7 +6,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
-#include "engine/platform/c_handle.hpp"
+#include "engine/core/c_handle.hpp"
 #include "engine/platform/codecs.hpp"
 
 namespace qm {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/platform/c_handle.hpp"
+#include "engine/core/c_handle.hpp"
 
 namespace qm {
 

@@ -5,6 +5,7 @@
 
 #include "engine/platform/audio_source.hpp"
 #include "engine/render/environment.hpp"
+#include "engine/widgets/widgets.hpp"
 
 namespace qm {
 namespace {
@@ -23,6 +24,7 @@ std::filesystem::path DefaultAssetFolder() {
 
 Engine::Engine(Platform& platform, std::filesystem::path assetFolder)
     : platform_{platform}, assets_{std::move(assetFolder)} {
+    RegisterWidgets(assets_);
     RegisterRenderComponents(assets_);
     RegisterAudio(assets_, platform.Audio());
     world_.GetInput().textEntry = &platform.System();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/render/bloom_pass.hpp"
+#include "engine/render/canvas_renderer.hpp"
 #include "engine/render/picture_maker.hpp"
 #include "engine/render/scene_renderer.hpp"
 #include "engine/scene/camera.hpp"
@@ -11,7 +12,8 @@
 namespace qm {
 
 struct Renderer::Parts {
-    explicit Parts(Assets& assets) : pictures{assets, scene} {}
+    explicit Parts(Assets& assets)
+        : pictures{assets, scene}, canvases{assets, std::bind_front(&PictureMaker::Make, &pictures)} {}
 
     void DrawScene(const View& view) {
         if (!target || target->resolved.texture.Size() != size) target.emplace(size);
@@ -27,6 +29,7 @@ struct Renderer::Parts {
     SceneRenderer scene;
     BloomPass bloom;
     PictureMaker pictures;
+    CanvasRenderer canvases;
     std::optional<SceneTarget> target;
     glm::ivec2 size{1};
     gl::DrawCount count;
@@ -42,7 +45,12 @@ void Renderer::Draw(World& world) {
     parts.count = {};
 
     const Camera* camera = world.Live<Camera>().First();
-    if (camera) parts.DrawScene(View{world, camera->ViewProjection(), parts.size});
+    std::vector<PlacedSprite> sprites;
+    if (camera) {
+        const View view{world, camera->ViewProjection(), parts.size};
+        parts.DrawScene(view);
+        sprites = PlaceSprites(view);
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, parts.size.x, parts.size.y);
@@ -50,6 +58,7 @@ void Renderer::Draw(World& world) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    parts.canvases.Draw(world, sprites);
 }
 
 Bitmap Renderer::Capture() const {
@@ -61,7 +70,8 @@ Bitmap Renderer::Capture() const {
 }
 
 Renderer::Statistics Renderer::LastFrame() const {
-    return {parts_->count.calls, parts_->count.triangles};
+    const gl::DrawCount flat = parts_->canvases.LastFrame();
+    return {parts_->count.calls + flat.calls, parts_->count.triangles + flat.triangles};
 }
 
 }  // namespace qm

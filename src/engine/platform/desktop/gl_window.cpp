@@ -5,7 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/platform/c_handle.hpp"
+#include "engine/core/c_handle.hpp"
 #include "engine/platform/desktop/sdl_subsystem.hpp"
 
 namespace qm {

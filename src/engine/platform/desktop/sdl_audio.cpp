@@ -8,7 +8,7 @@
 
 #include "engine/core/data_tree.hpp"
 #include "engine/core/log.hpp"
-#include "engine/platform/c_handle.hpp"
+#include "engine/core/c_handle.hpp"
 #include "engine/platform/desktop/limiter.hpp"
 #include "engine/platform/desktop/sdl_subsystem.hpp"
 

@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-#include "engine/platform/c_handle.hpp"
+#include "engine/core/c_handle.hpp"
 
 namespace qm {
 namespace {

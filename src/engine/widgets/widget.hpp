@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/math.hpp"
+
+namespace qm {
+
+class Painter;
+
+/// The side of a component that a canvas draws and hits. Boxes and points are in canvas units, as laid
+/// out: the painter and the canvas see to the offsets, scales and turns of nodes.
+class Widget {
+public:
+    virtual ~Widget() = default;
+
+    virtual void Draw(Painter& /*painter*/, const Box& /*box*/) const {}
+    [[nodiscard]] virtual bool TakesTap(Vec2 point, const Box& box) const = 0;
+
+    /// What it asks for on a node whose size is `fit`.
+    [[nodiscard]] virtual float NaturalWidth() const { return 0; }
+    [[nodiscard]] virtual float NaturalHeight(float /*width*/) const { return 0; }
+};
+
+}  // namespace qm
