@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/save/save_tables.hpp"
+
+namespace qm {
+
+/// The numbers under which a failed load is reported. The steps not named here each read one key.
+namespace LoadStep {
+inline constexpr int kPanels = 15;
+inline constexpr int kObjects = 16;
+inline constexpr int kMigration = 19;
+}  // namespace LoadStep
+
+/// The stored text of a key, if there is one: from the store, or from a backup that is being tried out.
+using SaveSource = std::function<std::optional<std::string>(std::string_view key)>;
+
+/// Where the tables that were read differ from their source.
+struct SaveFindings {
+    /// When false, those of a new island stand in.
+    bool hadPanels = false;
+    bool hadObjects = false;
+    bool hadCountsOutOfRange = false;
+    /// Listed, but missing or of a kind that this version does not define.
+    std::vector<int> droppedObjects;
+    std::vector<int> mendedPanels;
+};
+
+/// Reads, checks and repairs a whole game, and writes nothing. It throws a std::runtime_error for what it
+/// cannot read, with `step` at the number of that step and the tables of the earlier steps filled.
+[[nodiscard]] SaveFindings ReadSave(const SaveSource& source, SaveTables& tables, int& step);
+
+}  // namespace qm
