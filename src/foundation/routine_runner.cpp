@@ -13,10 +13,11 @@ RoutineHandle Ic::Do(Action action, float waitTime, bool isLoop) {
 }
 
 Routine Ic::DoProcess(Action action, float waitTime, bool isLoop) {
-    do {
+    while (true) {
         co_await Seconds(waitTime);
         CallIfSet(action);
-    } while (isLoop);
+        if (!isLoop) co_return;
+    }
 }
 
 Routine Ic::DoProcess(std::function<bool()> condition, float waitTime) {
