@@ -61,13 +61,12 @@ std::vector<Layer> LayersOf(const Canvas& canvas) {
 }
 
 Node Topmost(const std::vector<Layer>& layers, Vec2 screenPoint) {
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        for (const Widget* widget : layer->widgets) {
-            const Placement& placement = layer->placement;
-            if (widget->TakesTap(placement.FromScreen(screenPoint), placement.box)) return layer->node;
-        }
-    }
-    return {};
+    const auto hit = std::find_if(layers.rbegin(), layers.rend(), [screenPoint](const Layer& layer) {
+        return std::ranges::any_of(layer.widgets, [&](const Widget* widget) {
+            return widget->TakesTap(layer.placement.FromScreen(screenPoint), layer.placement.box);
+        });
+    });
+    return hit == layers.rend() ? Node{} : hit->node;
 }
 
 }  // namespace
