@@ -1,6 +1,7 @@
 #include "engine/core/data_tree.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 
 #include <fmt/core.h>
@@ -96,6 +97,21 @@ template <> Vec2 DataTree::As() const { return ReadVector<Vec2>(*this); }
 template <> Vec3 DataTree::As() const { return ReadVector<Vec3>(*this); }
 template <> Vec4 DataTree::As() const { return ReadVector<Vec4>(*this); }
 // clang-format on
+
+std::size_t DataTree::Fingerprint() const {
+    constexpr std::size_t kPrime = 1'099'511'628'211;
+    const std::hash<std::string> hash;
+    std::size_t print = hash(text);
+    for (const DataTree& item : items) {
+        print = (std::rotl(print, 17) ^ hash(item.key)) * kPrime + item.Fingerprint();
+    }
+    return print;
+}
+
+void DataTree::MarkAllRead() const {
+    wasRead = true;
+    for (const DataTree& item : items) item.MarkAllRead();
+}
 
 void DataTree::CheckAllRead() const {
     for (const DataTree& item : items) {

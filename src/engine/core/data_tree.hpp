@@ -65,6 +65,10 @@ struct DataTree {
         value->Fail("'" + value->text + "' is not a choice for '" + value->key + "'");
     }
 
+    /// The same for two values that say the same, wherever they were written.
+    [[nodiscard]] std::size_t Fingerprint() const;
+
+    void MarkAllRead() const;
     /// Fails on the first key below this value that nothing has read.
     void CheckAllRead() const;
     [[noreturn]] void Fail(const std::string& problem) const;

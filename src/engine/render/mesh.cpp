@@ -1,15 +1,34 @@
 #include "engine/render/mesh.hpp"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/render/geometry.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/scene/world.hpp"
 
 namespace qm {
+namespace {
+
+/// Meshes that are written alike share one geometry, and so one draw call.
+struct GeometryCache {
+    std::unordered_map<std::size_t, std::shared_ptr<const Geometry>> byFingerprint;
+
+    std::shared_ptr<const Geometry> Get(const DataTree& settings, const Palette& palette) {
+        auto& geometry = byFingerprint[settings.Fingerprint()];
+        if (geometry) {
+            settings.MarkAllRead();
+        } else {
+            geometry = std::make_shared<Geometry>(BuildGeometry(settings, palette));
+        }
+        return geometry;
+    }
+};
+
+}  // namespace
 
 Mesh::Mesh(const DataTree& settings, Assets& assets)
-    : geometry{std::make_shared<Geometry>(BuildGeometry(settings, assets.Colors()))},
+    : geometry{assets.Shared<GeometryCache>().Get(settings, assets.Colors())},
       tint{settings.IsMap() ? assets.Colors().Get(settings, "tint") : Color{}} {}
 
 Shadow::Shadow(const DataTree& settings)

@@ -6,11 +6,14 @@
 
 namespace qm {
 
-Camera::Camera(const DataTree& settings) : fieldOfView{settings["fov"].As<float>()} {}
+Camera::Camera(const DataTree& settings)
+    : fieldOfView{settings["fov"].As<float>()}, shift{settings.Get("shift", Vec2{0})} {}
 
 Mat4 Camera::ViewProjection() const {
     const Vec2 screen = GetWorld().ScreenSize();
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), screen.x / screen.y, kNear, kFar) *
+    Mat4 lens{1};
+    lens[2] = Vec4{-shift, 1, 0};
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), screen.x / screen.y, kNear, kFar) * lens *
            glm::inverse(Owner().WorldMatrix());
 }
 
@@ -22,7 +25,7 @@ Vec2 Camera::WorldToScreen(Vec3 point) const {
 Ray Camera::ScreenRay(Vec2 screenPoint) const {
     const Vec2 screen = GetWorld().ScreenSize();
     const Vec2 slope = (2.f * screenPoint - screen) / screen.y * std::tan(glm::radians(fieldOfView) / 2);
-    return {Owner().Position(), Owner().Rotation() * glm::normalize(Vec3{slope, 1})};
+    return {Owner().Position(), Owner().Rotation() * glm::normalize(Vec3{slope + shift, 1})};
 }
 
 Node Camera::Pick(Vec2 screenPoint) {

@@ -16,6 +16,7 @@ public:
     explicit Camera(const DataTree& settings);
 
     float fieldOfView = 60;  ///< Vertical, in degrees.
+    Vec2 shift{0};  ///< The middle of the view lies this far right of and above the axis, one unit ahead.
 
     [[nodiscard]] Mat4 ViewProjection() const;
     [[nodiscard]] Vec2 WorldToScreen(Vec3 point) const;
