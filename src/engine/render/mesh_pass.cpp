@@ -55,8 +55,9 @@ uniform float veil;
 
 void main() {
     gl_Position = viewProjection * vec4(vec4(positionAndShade.xyz, 1.0) * rows, 1.0);
-    faceColor = vec4(color.rgb * tint.rgb, min(color.a * tint.a * veil, 1.0));
-    shade = faceColor.a;
+    // Only a face's last vertex has its colour, so the opacity cannot go through the interpolated shade.
+    faceColor = vec4(color.rgb * tint.rgb, 1.0) * min(color.a * tint.a * veil, 1.0);
+    shade = 1.0;
 }
 )";
 
