@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "ui/window.hpp"
+
+namespace qm {
+
+/// A window that shows a list page by page, whatever its elements are. Its slots lie under "Page/Cont" or
+/// "Page"; "PageNo", "LeftBtn" and "RightBtn" under "SwBtn" or the background itself.
+class PagedWindow : public Window {
+public:
+    /// Counted from 1.
+    [[nodiscard]] int SlctPageNo() const { return pageNo_; }
+    [[nodiscard]] int MaxPageCnt() const { return pageCount_; }
+
+    /// Counts the pages and steps back to the last one if need be. Draws nothing.
+    void UpdateMaxPageCnt();
+    /// Draws the first page.
+    void ResetPage();
+    /// Draws the current page.
+    void UpdatePage();
+
+protected:
+    /// `contCnt` elements make a page. With a `hierarchyCnt` of 2 the slots are the page's grandchildren.
+    PagedWindow(const WindowSetup& setup, int contCnt, int hierarchyCnt = 1);
+
+    /// Once for each slot, before the first page is drawn: the place to wire its click.
+    virtual void InitPageCont(const Node& /*slot*/) {}
+
+    [[nodiscard]] const std::vector<Node>& Slots() const { return slots_; }
+
+private:
+    [[nodiscard]] virtual std::size_t ElementCount() const = 0;
+    virtual void DrawElement(const Node& slot, std::size_t index) = 0;
+
+    void Turn(int pages);
+
+    Node pager_;
+    std::vector<Node> slots_;
+    bool areSlotsReady_ = false;
+    std::size_t pageSize_;
+    int pageNo_ = 1;
+    int pageCount_ = 1;
+};
+
+/// A paged window over a list of T.
+template <class T>
+class WindowSwitchPage : public PagedWindow {
+public:
+    /// Draws nothing: `ResetPage` or `UpdatePage` follows.
+    void SetViewList(std::vector<T> list) {
+        viewList = std::move(list);
+        UpdateMaxPageCnt();
+    }
+
+protected:
+    using PagedWindow::PagedWindow;
+
+    virtual void UpdatePageCont(const Node& slot, const T& data) = 0;
+
+    std::vector<T> viewList;
+
+private:
+    [[nodiscard]] std::size_t ElementCount() const final { return viewList.size(); }
+    void DrawElement(const Node& slot, std::size_t index) final { UpdatePageCont(slot, viewList[index]); }
+};
+
+}  // namespace qm
