@@ -1,5 +1,6 @@
 #include "services/server_replies.hpp"
 
+#include <algorithm>
 #include <span>
 #include <unordered_set>
 
@@ -15,6 +16,8 @@ constexpr char kFieldSeparator = '#';
 constexpr std::string_view kSuccess = "SUCCESS";
 /// The island list starts with a byte-order mark and has no separator after it.
 constexpr std::string_view kListSuccess = "\uFEFFSUCCESS";
+/// Far more than the window shows.
+constexpr std::size_t kMostRows = 100;
 
 std::optional<ListedIsland> ParseIsland(std::string_view row) {
     enum Column { Id, Name, Level, PlaySeconds, VisitData, DataVersion };
@@ -58,7 +61,7 @@ std::optional<IslandList> ParseIslandList(std::string_view reply) {
 
     IslandList islands;
     std::unordered_set<std::string> ids;
-    for (const std::string_view row : std::span{fields}.subspan(1)) {
+    for (const std::string_view row : std::span{fields}.subspan(1, std::min(fields.size() - 1, kMostRows))) {
         auto& island = islands.emplace_back(ParseIsland(row));
         if (island && !ids.insert(island->id).second) island.reset();
     }

@@ -40,6 +40,8 @@ struct ListedIsland {
     // For `ReadVisitCopy`.
     std::string visitData;
     int dataVersion = 0;
+
+    bool operator==(const ListedIsland&) const = default;
 };
 
 /// One element for each row of the reply; it is empty where the row is no island or repeats an id.

@@ -14,7 +14,7 @@
 namespace qm {
 namespace {
 
-/// A full island with a bag of 10,000 objects takes less than a tenth of these.
+/// A full island with a bag of 10,000 objects takes about a tenth of these.
 constexpr std::size_t kLargestText = std::size_t{16} << 20;
 constexpr std::size_t kMostKeys = 150'000;
 

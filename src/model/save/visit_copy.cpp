@@ -9,7 +9,7 @@
 namespace qm {
 namespace {
 
-// A real copy has about 90 KB and 8 members a panel.
+// A real copy has about 80 KB and 8 members a panel.
 constexpr std::size_t kLargestText = std::size_t{1} << 20;
 constexpr int kMostMembers = 16 * Grid::kPanelCount;
 

@@ -1,0 +1,154 @@
+#include "foundation/run_flags.hpp"
+#include "model/island_manager.hpp"
+#include "model/record_manager.hpp"
+#include "saved_state.hpp"
+#include "support/loaded_game.hpp"
+
+namespace qm {
+namespace {
+
+using namespace ::testing;
+
+class Loading : public LoadedGame {
+protected:
+    /// The stored text without the cipher's padding.
+    static std::string Text(std::string_view key) { return Sd::Get(key).c_str(); }
+
+    static ObjId GoodsOfSide(int side) {
+        const auto goods = ObjMng::Ins().GetObjBsList(ObjBs::Types::Goods);
+        return (*std::ranges::find(goods, side, &ObjBs::PnlCnt))->Id;
+    }
+};
+
+TEST_F(Loading, ANewIslandIsStoredInTheAgreedForm) {
+    EXPECT_EQ(Text("SAVE_PNL_LST390"), R"({"Id":390,"LdId":1,"BlId":0,"LdHeight":0,"LdDrct":0,"BlDrct":0,)"
+                                       R"("PrntId":-1,"Group":[391,392,419,420,421,448,449,450]})");
+    EXPECT_THAT(Text("SAVE_PNL_LST450"), AllOf(HasSubstr(R"("LdId":9)"), HasSubstr(R"("PrntId":390)")));
+    EXPECT_EQ(Text("SAVE_OBJ_DIC"), "[0,1,2,3,4,5,6,7,8,9,10,11]");
+    EXPECT_EQ(Text("SAVE_OBJ_DIC11"), R"({"Id":11,"BsId":20000,"IsPut":false,"lv":1,"reinCnt":0})");
+    EXPECT_THAT(Text("SAVE_ISLAND"),
+                HasSubstr(R"("IsCompRcdCalc":true,"OtherIslandList":[],"lv":1,"energy":0)"));
+    EXPECT_EQ(Text("SAVE_TUTORIAL"), R"({"IsComp":true})");
+    ExpectSoundIsland();
+}
+
+TEST_F(Loading, ANewIslandIsStoredWholeOrNotAtAll) {
+    Sd::DelAll();
+    run.Relaunch();
+    Ic::Ins().Do(Data::Ins().Init({}));
+    run.Frames(15);
+    EXPECT_TRUE(Sd::HasKey("SAVE_OBJ_DIC0"));
+    run.Relaunch();
+    EXPECT_FALSE(Sd::HasKey("SAVE_PNL_LST390"));
+    EXPECT_FALSE(Sd::HasKey("SAVE_OBJ_DIC0"));
+}
+
+TEST_F(Loading, WhatCannotBeReadFailsAtItsStepAndChangesNothing) {
+    // clang-format off
+    const struct { int step; const char* key; const char* text; } faults[] = {
+        { 1, "SAVE_PLAY_TIME",  "soon"},
+        { 4, "SAVE_ISLAND",     R"({"lv":501})"},
+        { 4, "SAVE_ISLAND",     R"({"lv":0})"},
+        { 5, "SAVE_SETTING",    R"({"Lng":3})"},
+        { 8, "SAVE_QUEST_DIC",  R"({"0":{"QstId":8}})"},
+        { 8, "SAVE_QUEST_DIC",  R"({"0":{"QstRwdId":10}})"},
+        {11, "SAVE_ACV_DIC",    R"({"TapBird":10})"},
+        {12, "SAVE_RCD_DIC",    R"({"99":1})"},
+        {20, "SAVE_DRS_DIC",    "[]"},
+        {15, "SAVE_PNL_LST5",   R"({"Id":6})"},
+        {15, "SAVE_PNL_LST5",   R"({"Id":5,"PrntId":841})"},
+        {15, "SAVE_PNL_LST5",   R"({"Id":5,"Group":[-1]})"},
+        {15, "SAVE_PNL_LST5",   R"({"Id":5,"BlDrct":4})"},
+        {16, "SAVE_OBJ_DIC11",  R"({"Id":11,"BsId":20000,"lv":11})"},
+        {16, "SAVE_OBJ_DIC",    "[0,1,"},
+        {18, "SAVE_TTR_DIC",    "7"},
+    };
+    // clang-format on
+    for (const auto& [step, key, text] : faults) {
+        SCOPED_TRACE(text);
+        const std::string sound = Sd::Get(key);
+        Sd::Set(key, text);
+        const BackupDictionary before = StoredTexts();
+
+        EXPECT_THROW(Reload(), std::runtime_error);
+        EXPECT_EQ(Tmp::Ins().ErrNo, step);
+        // As the error report does.
+        IlMng::Ins().Save();
+        run.Relaunch();
+        EXPECT_TRUE(StoredTexts() == before);
+        Sd::Set(key, sound);
+    }
+}
+
+TEST_F(Loading, CountsOutOfRangeAreBroughtBack) {
+    Sd::Set("SAVE_ITEM_DIC", R"({"Mtl_Coin":9223372036854775807,"Bag_Saw":-3})");
+    Sd::Set("SAVE_QUEST_DIC", R"({"0":{"QstId":2,"QstVal":0}})");
+    Reload();
+    EXPECT_EQ(Held(ItemId::Mtl_Coin), Count::kMost);
+    EXPECT_EQ(Held(ItemId::Bag_Saw), 0);
+    Give(ItemId::Mtl_Wood, 1);
+    EXPECT_TRUE(Data::Ins().QuestDic.at(0).IsClear());
+}
+
+TEST_F(Loading, ADroppedObjectLeavesItsPanelsForGood) {
+    const int unknown = Plant(GoodsOfSide(2), 0);
+    const int missing = Plant(ObjId::Tr_Coin1, 100);
+    Sd::Set(Data::ObjectKey(unknown), Obj{unknown, static_cast<ObjId>(59'999)});
+    Sd::Del(Data::ObjectKey(missing));
+
+    Reload();
+    EXPECT_THAT(Sd::Get<std::vector<int>>("SAVE_OBJ_DIC"),
+                AllOf(SizeIs(17), Not(Contains(AnyOf(unknown, missing)))));
+    EXPECT_FALSE(Sd::HasKey(Data::ObjectKey(unknown)));
+    EXPECT_EQ(PnlMng::Ins().LdCnt(), 14);
+    ExpectSoundIsland();
+
+    // The object that takes the freed id must not inherit the panel.
+    ASSERT_EQ(ObjMng::Ins().Add(ObjId::Tr_Wood1).Id, missing);
+    Reload();
+    EXPECT_FALSE(PnlMng::Ins().GetPnl(100).HasBl());
+}
+
+TEST_F(Loading, AnObjectThatLostItsGroundGoesToTheBag) {
+    const int wide = Plant(GoodsOfSide(2), 0);
+    const int landless = Plant(ObjId::Tr_Coin1, 100);
+    const int twice = Plant(ObjId::Tr_Coin1, 200);
+    const int replaced = Plant(ObjId::Tr_Coin1, 201);
+    const int strayLand = PnlMng::Ins().GetPnl(100).LdId;
+    Sd::Del(Data::ObjectKey(PnlMng::Ins().GetPnl(30).LdId));
+    PnlMng::Ins().SetLdId(100, Pnl::kNone);
+    PnlMng::Ins().SetBlId(201, twice, 1);
+    ObjMng::Ins().Collect(twice);
+
+    Reload();
+    ExpectSoundIsland();
+    for (const int id : {wide, landless, replaced}) EXPECT_FALSE(ObjMng::Ins().IsPut(id)) << id;
+    for (const int id : {0, twice, strayLand}) EXPECT_TRUE(ObjMng::Ins().IsPut(id)) << id;
+}
+
+TEST_F(Loading, AnOlderIslandFillsItsRecordsOnce) {
+    Sd::Set("SAVE_ISLAND", R"({"lv":3,"OtherIslandList":null})");
+    Sd::Set("SAVE_RCD_DIC", R"({"AllCoin":1000,"Name":0,"PlayTime":0})");
+    Sd::Set("SAVE_SHOP_DIC", R"({"Ld_Soil":2,"Ld_Snow":0,"Bag_Saw":4})");
+    Sd::Set("SAVE_OBJ_DIC11", R"({"Id":11,"BsId":20000,"lv":3})");
+
+    for (int load = 0; load < 2; ++load) {
+        Reload();
+        const auto& records = Data::Ins().RcdDic;
+        EXPECT_EQ(records.at(RcdId::AllCoin), 1000 + 220 + 50 + 20 + 150);
+        EXPECT_EQ(records.at(RcdId::AllWood), 2 + 10);
+        EXPECT_EQ(records.at(RcdId::AllEnergy), 40);
+        EXPECT_EQ(records.front().first, RcdId::Name);
+    }
+    EXPECT_EQ(RcdMng::Ins().GetIds(), EnumValues<RcdId>());
+}
+
+TEST_F(Loading, CountlessPurchasesDoNotStallTheMigration) {
+    Sd::Set("SAVE_ISLAND", "{}");
+    Sd::Set("SAVE_SHOP_DIC", R"({"Tr_Coin1":900000000000000000})");
+    Reload();
+    EXPECT_EQ(Data::Ins().RcdDic.at(RcdId::AllCoin), Count::kMost);
+}
+
+}  // namespace
+}  // namespace qm

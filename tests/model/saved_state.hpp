@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "model/save/backup.hpp"
+
+namespace qm {
+
+/// The stored text of every table, every panel and the first hundred objects, loaded or not.
+[[nodiscard]] BackupDictionary StoredTexts();
+/// The tables in memory that a reload must give back, as one text.
+[[nodiscard]] std::string GameState();
+/// Panels and objects agree with each other.
+void ExpectSoundIsland();
+
+}  // namespace qm

@@ -1,0 +1,52 @@
+#include "services/server_replies.hpp"
+
+#include <gmock/gmock.h>
+
+#include "foundation/text_compression.hpp"
+#include "support/mutator.hpp"
+
+namespace qm {
+namespace {
+
+using namespace ::testing;
+using enum BackupReply::Status;
+
+TEST(ServerReplies, ABackupIsUnpackedByItsVersion) {
+    const std::string gzip = "#SUCCESS#" + Str::Compress("game");
+    const std::string deflate = "#SUCCESS#" + Str::compression("game");
+    for (const std::string& reply : {gzip + "#19", deflate + "#18", deflate + "#old"}) {
+        EXPECT_THAT(ParseBackupReply(reply), FieldsAre(Found, "game")) << reply;
+    }
+    for (const std::string& reply :
+         {gzip, gzip + "#18", deflate + "#19", std::string{"LIMIT"}, std::string{}}) {
+        EXPECT_EQ(ParseBackupReply(reply).status, Missing) << reply;
+    }
+    EXPECT_EQ(ParseBackupReply("#LIMIT").status, LimitReached);
+}
+
+TEST(ServerReplies, TheIslandListKeepsARowForEachField) {
+    EXPECT_EQ(ParseIslandList("SUCCESS#A,Skerry,31,5,data,19"), std::nullopt);
+    EXPECT_THAT(ParseIslandList("\uFEFFSUCCESS"), Optional(IsEmpty()));
+    EXPECT_THAT(
+        ParseIslandList("\uFEFFSUCCESS#A,Skerry,31,3700,data,19#B,Short,1,2#A,Again,1,1,x#C,Holm,40,,old#"),
+        Optional(ElementsAre(Optional(FieldsAre("A", "Skerry", "31", 3700, "data", 19)), std::nullopt,
+                             std::nullopt, Optional(FieldsAre("C", "Holm", "40", std::nullopt, "old", 0)),
+                             std::nullopt)));
+}
+
+TEST(ServerReplies, NoMutatedReplyThrowsOrGivesADamagedBackup) {
+    const std::string replies[] = {"#SUCCESS#1.12.2#2030-01-02 03:04:05",
+                                   "#SUCCESS#" + Str::Compress("game") + "#19",
+                                   "\uFEFFSUCCESS#A,Skerry,31,3700,data,19#C,Holm,40,,old"};
+    Mutator mutator;
+    for (int attempt = 0; attempt < Mutator::Runs() * 3; ++attempt) {
+        const std::string reply = mutator.Mutate(mutator.Mutate(replies[attempt % 3]));
+        SCOPED_TRACE(reply);
+        EXPECT_NO_THROW(std::ignore = ParseTimeReply(reply));
+        EXPECT_NO_THROW(std::ignore = ParseIslandList(reply));
+        EXPECT_THAT(ParseBackupReply(reply).text, AnyOf("", "game"));
+    }
+}
+
+}  // namespace
+}  // namespace qm
