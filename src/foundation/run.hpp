@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -52,6 +53,14 @@ public:
         const auto& listeners = Current().listeners_;
         const auto found = listeners.find(typeid(Listener));
         return found == listeners.end() ? nullptr : std::any_cast<Listener*>(found->second);
+    }
+
+    /// Throws std::logic_error when none was provided.
+    template <class Listener>
+    [[nodiscard]] static Listener& Require() {
+        Listener* listener = Find<Listener>();
+        if (!listener) throw std::logic_error{std::string{"The run has no "} + typeid(Listener).name()};
+        return *listener;
     }
 
     /// Keeps an object alive until the run ends.

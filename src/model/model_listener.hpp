@@ -5,6 +5,7 @@
 
 #include "engine/core/action.hpp"
 #include "engine/core/interface.hpp"
+#include "foundation/run.hpp"
 #include "masterdata/ids/item_id.hpp"
 
 namespace qm {
@@ -16,7 +17,7 @@ public:
     enum class Channel { Music, Ambience, Effects };
 
     /// Throws std::logic_error when the run has none.
-    [[nodiscard]] static ModelListener& Current();
+    [[nodiscard]] static ModelListener& Current() { return Run::Require<ModelListener>(); }
 
     /// Comes just before the count changes. `before + change` never overflows.
     virtual void MaterialChanges(ItemId id, std::int64_t before, std::int64_t change, bool showChange) = 0;

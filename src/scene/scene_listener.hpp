@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/interface.hpp"
+#include "foundation/run.hpp"
 #include "masterdata/ids/obj_id.hpp"
 #include "masterdata/ids/tutorial_ids.hpp"
 
@@ -12,7 +13,7 @@ namespace qm {
 class SceneListener : public Interface {
 public:
     /// Throws std::logic_error when the run has none.
-    [[nodiscard]] static SceneListener& Current();
+    [[nodiscard]] static SceneListener& Current() { return Run::Require<SceneListener>(); }
 
     [[nodiscard]] virtual bool IsLayoutMode() = 0;
     /// The instance picked in the layout window's list, or `Pnl::kNone`.

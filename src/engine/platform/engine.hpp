@@ -17,6 +17,9 @@ public:
     explicit Engine(Platform& platform, std::filesystem::path assetFolder = DefaultAssetFolder());
     ~Engine();
 
+    /// What the process ends with; set by a game that quits because it has failed.
+    int exitCode = 0;
+
     /// Runs frames, no faster than the frame rate, until the game has quit.
     void Loop();
     /// Input, updates, routines, tweens, destruction, drawing, end-of-frame routines and the store's commit.

@@ -23,6 +23,8 @@ public:
     virtual bool OpenUrl(const std::string& url) = 0;
     virtual bool OpenFile(const std::filesystem::path& file) = 0;
 
+    /// A message box of the system's, for when the game cannot show its own.
+    virtual void Alert(const std::string& message) = 0;
     virtual void SetNeverSleep(bool neverSleep) = 0;
 };
 

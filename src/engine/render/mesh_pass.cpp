@@ -21,7 +21,6 @@ layout(location = 4) in mat3x4 rows;
 layout(location = 7) in vec4 tint;
 uniform mat4 viewProjection;
 flat out vec4 faceColor;
-out float shade;
 )";
 
 // All lighting is per face, so that the pixels, which a software renderer pays dearly for, are trivial.
@@ -30,6 +29,7 @@ constexpr std::string_view kSolidVertex = R"(
 uniform vec4 skyLit, skyShade, sunlight, haze;
 uniform vec3 toSun;
 uniform float skyGlow, floorHeight;
+out float shade;
 const vec3 toBrightSky = normalize(vec3(-0.3, 0.85, -0.62));
 
 void main() {
@@ -43,10 +43,10 @@ void main() {
     vec3 lit = color.rgb * light;
     lit = mix(lit, haze.rgb, haze.a * smoothstep(-0.2, 1.2, gl_Position.y / gl_Position.w));
     lit = mix(lit, max(lit, glow * (0.92 + 0.1 * dot(facing, toBrightSky))), skyGlow);
-    faceColor = vec4(lit * tint.rgb, 1.0);
+    faceColor = vec4(lit * tint.rgb, skyGlow * max(glow.r, max(glow.g, glow.b)));
 
     float wet = mix(0.76, 1.0, clamp((position.y - floorHeight) * 5.0, 0.0, 1.0));
-    shade = mix(positionAndShade.w * wet, 1.0, skyGlow * max(glow.r, max(glow.g, glow.b)));
+    shade = positionAndShade.w * wet;
 }
 )";
 
@@ -55,18 +55,24 @@ uniform float veil;
 
 void main() {
     gl_Position = viewProjection * vec4(vec4(positionAndShade.xyz, 1.0) * rows, 1.0);
-    // Only a face's last vertex has its colour, so the opacity cannot go through the interpolated shade.
     faceColor = vec4(color.rgb * tint.rgb, 1.0) * min(color.a * tint.a * veil, 1.0);
-    shade = 1.0;
 }
 )";
 
-constexpr std::string_view kFragment = R"(
+// A face's alpha says how much it glows, and so how little it is shaded.
+constexpr std::string_view kSolidFragment = R"(
 flat in vec4 faceColor;
 in float shade;
 out vec4 pixel;
 
-void main() { pixel = vec4(faceColor.rgb * shade, faceColor.a); }
+void main() { pixel = vec4(faceColor.rgb * max(shade, faceColor.a), 1.0); }
+)";
+
+constexpr std::string_view kVeilFragment = R"(
+flat in vec4 faceColor;
+out vec4 pixel;
+
+void main() { pixel = faceColor; }
 )";
 
 constexpr float kHazeOnModels = 0.16f;
@@ -115,8 +121,8 @@ MeshPass::Batch::Batch(std::shared_ptr<const Geometry> source) : geometry{std::m
 }
 
 MeshPass::MeshPass()
-    : solid_{std::string{kInputs}.append(kSolidVertex), kFragment},
-      veil_{std::string{kInputs}.append(kVeilVertex), kFragment} {}
+    : solid_{std::string{kInputs}.append(kSolidVertex), kSolidFragment},
+      veil_{std::string{kInputs}.append(kVeilVertex), kVeilFragment} {}
 
 void MeshPass::Gather(const View& view) {
     for (Batch* batch : inView_) batch->instances.clear();

@@ -33,6 +33,10 @@ SystemLanguage DesktopSystem::Language() const {
     return SystemLanguage::Other;
 }
 
+void DesktopSystem::Alert(const std::string& message) {
+    ReportFatalError(message);
+}
+
 void DesktopSystem::SetNeverSleep(bool neverSleep) {
     if (neverSleep) {
         SDL_DisableScreenSaver();

@@ -17,6 +17,7 @@ public:
     [[nodiscard]] std::string DeviceId() const override { return folder_.DeviceId(); }
     bool OpenUrl(const std::string& url) override { return opener_.OpenUrl(url); }
     bool OpenFile(const std::filesystem::path& file) override { return opener_.OpenFile(file); }
+    void Alert(const std::string& message) override;
     void SetNeverSleep(bool neverSleep) override;
 
     void BeginTextEntry(Box screenBox) override;

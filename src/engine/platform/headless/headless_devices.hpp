@@ -74,6 +74,7 @@ public:
 
     std::vector<std::string> openedUrls;
     std::vector<std::filesystem::path> openedFiles;
+    std::vector<std::string> alerts;
     std::string clipboard;
     bool isEnteringText = false;
     bool neverSleeps = false;
@@ -89,6 +90,7 @@ public:
         openedFiles.push_back(file);
         return canOpen;
     }
+    void Alert(const std::string& message) override { alerts.push_back(message); }
     void SetNeverSleep(bool neverSleep) override { neverSleeps = neverSleep; }
     void BeginTextEntry(Box /*screenBox*/) override { isEnteringText = true; }
     void EndTextEntry() override { isEnteringText = false; }
