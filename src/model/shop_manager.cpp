@@ -67,9 +67,12 @@ std::vector<ItemData> ShopMng::GetNeedItem(const Shop& entry) const {
     return price;
 }
 
+bool ShopMng::IsSoldOut(const Shop& entry) {
+    return entry.MaxCnt != Shop::kNoLimit && CountHeld(entry) >= entry.MaxCnt;
+}
+
 bool ShopMng::CanBuy(const Shop& entry) const {
-    if (!ItemMng::Ins().Enough(GetNeedItem(entry))) return false;
-    return entry.MaxCnt == Shop::kNoLimit || CountHeld(entry) < entry.MaxCnt;
+    return ItemMng::Ins().Enough(GetNeedItem(entry)) && !IsSoldOut(entry);
 }
 
 void ShopMng::Buy(const Shop& entry) {

@@ -23,6 +23,8 @@ public:
 
     /// Lands and trees cost more with every purchase, up to a cap.
     [[nodiscard]] std::vector<ItemData> GetNeedItem(const Shop& entry) const;
+    /// The player holds as many as the shop will sell.
+    [[nodiscard]] static bool IsSoldOut(const Shop& entry);
     /// By the price and the limit on holdings; the island's level is the window's to check.
     [[nodiscard]] bool CanBuy(const Shop& entry) const;
     void Buy(const Shop& entry);

@@ -1,14 +1,29 @@
 #pragma once
 
+#include "engine/scene/routine.hpp"
 #include "foundation/singleton.hpp"
-#include "ui/window.hpp"
+#include "masterdata/ids/acv_id.hpp"
+#include "ui/paged_window.hpp"
 
 namespace qm {
 
-/// The achievements (Acv) and their rewards.
-class AcvWin final : public Singleton<AcvWin>, public Window {
+/// The achievements (Acv) and their progress. A row is the button that claims its reward.
+class AcvWin final : public Singleton<AcvWin>, public WindowSwitchPage<AcvId> {
 public:
-    AcvWin() : Window{{.name = "AcvWin"}} {}
+    AcvWin();
+    void Localize() override;
+
+private:
+    void AfterOpenWindow() override;
+    void AfterCloseWindow() override;
+    void InitPageCont(const Node& row) override;
+    void UpdatePageCont(const Node& row, const AcvId& id) override;
+
+    /// Redraws the page every second, since the island plays on behind it.
+    Routine UpdateInfo();
+    void Claim(AcvId id);
+
+    RoutineHandle refresh_;
 };
 
 }  // namespace qm

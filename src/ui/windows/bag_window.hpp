@@ -1,14 +1,30 @@
 #pragma once
 
 #include "foundation/singleton.hpp"
-#include "ui/window.hpp"
+#include "ui/paged_window.hpp"
+#include "ui/tab_row.hpp"
+#include "ui/windows/bag_item.hpp"
 
 namespace qm {
 
-/// What the player holds and has not placed.
-class BagWin final : public Singleton<BagWin>, public Window {
+/// What the player holds and has not placed. A tap on an entry opens the detail dialog.
+class BagWin final : public Singleton<BagWin>, public WindowSwitchPage<BagItem> {
 public:
-    BagWin() : Window{{.name = "BagWin"}} {}
+    BagWin();
+    void Localize() override;
+
+    /// Lists the tab afresh, from its first page.
+    void SwitchTab(Tab::Types tab);
+    /// After something was used or recycled.
+    void UpdatePageFromSubWin() { SwitchTab(slctTab_); }
+
+private:
+    void AfterOpenWindow() override { SwitchTab(Tab::Types::ObjLd); }
+    void InitPageCont(const Node& cell) override;
+    void UpdatePageCont(const Node& cell, const BagItem& entry) override;
+
+    TabRow tabs_;
+    Tab::Types slctTab_ = Tab::Types::ObjLd;
 };
 
 }  // namespace qm

@@ -1,0 +1,44 @@
+#include "ui/windows/bag_item.hpp"
+
+#include "foundation/format.hpp"
+#include "foundation/resources.hpp"
+#include "model/item_manager.hpp"
+#include "model/object_manager.hpp"
+
+namespace qm {
+
+std::vector<BagItem> BagItem::List(Tab::Types tab) {
+    std::vector<BagItem> entries;
+    if (tab == Tab::Types::Item) {
+        for (const Item* item : ItemMng::Ins().GetBagList()) {
+            entries.push_back({static_cast<int>(item->Id), 0, item->Cnt, tab});
+        }
+        return entries;
+    }
+
+    // The list is sorted, so objects that are alike follow one another.
+    for (const Obj& object : ObjMng::Ins().SortList(Tab::TypesToObjId(tab))) {
+        const int kind = static_cast<int>(object.BsId);
+        if (entries.empty() || entries.back().Id != kind || entries.back().Lv != object.Lv) {
+            entries.push_back({kind, object.Lv, 0, tab});
+        }
+        entries.back().IncrementCnt();
+    }
+    return entries;
+}
+
+Picture BagItem::Img() const {
+    return IsItem() ? Rs::LdItemImg(static_cast<ItemId>(Id)) : Rs::LdObjImg(static_cast<ObjId>(Id));
+}
+
+std::string BagItem::Name() const {
+    return IsItem() ? Lm::ItemName(static_cast<ItemId>(Id)) : Lm::ObjName(static_cast<ObjId>(Id));
+}
+
+std::string BagItem::Key() const {
+    if (IsItem()) return Cvt::EnumLabel(static_cast<ItemId>(Id));
+    const std::string kind = Cvt::EnumLabel(static_cast<ObjId>(Id));
+    return HasLevels() ? Format("{0}_Lv{1}", kind, Lv) : kind;
+}
+
+}  // namespace qm
