@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/routine.hpp"
+#include "foundation/singleton.hpp"
+#include "ui/window.hpp"
+
+namespace qm {
+
+/// The title (Ttl): a short opening, then the start button and the restore of a backup.
+class TtlWin final : public Singleton<TtlWin>, public Window {
+public:
+    /// Starts the opening.
+    TtlWin();
+    void Localize() override;
+
+private:
+    Routine PlayOpening();
+    Routine StartGame();
+    void AskForCode();
+
+    Node logo_ = Win.Find("Logo");
+    Node startBtn_ = Win.Find("StartBtn");
+    Node backupPnl_ = Win.Find("BackupPnl");
+};
+
+}  // namespace qm
