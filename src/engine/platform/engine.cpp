@@ -36,10 +36,10 @@ Engine::~Engine() {
     platform_.Display().ForgetAssets();
 }
 
-void Engine::Loop() {
+void Engine::LoopUntil(const std::function<bool()>& isDone) {
     ClockDevice& clock = platform_.Clock();
     TimeSpan due = clock.Uptime();
-    for (Frame(); !hasQuit_; Frame()) {
+    for (Frame(); !hasQuit_ && !isDone(); Frame()) {
         // Counted from when the frame was due, so oversleeping does not slow the rate; a late frame is not
         // made up for.
         const TimeSpan now = clock.Uptime();

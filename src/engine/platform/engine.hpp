@@ -21,7 +21,10 @@ public:
     int exitCode = 0;
 
     /// Runs frames, no faster than the frame rate, until the game has quit.
-    void Loop();
+    void Loop() {
+        LoopUntil([] { return false; });
+    }
+    void LoopUntil(const std::function<bool()>& isDone);
     /// Input, updates, routines, tweens, destruction, drawing, end-of-frame routines and the store's commit.
     /// While the game is paused only notices are heard. When it throws, nothing more reaches the save.
     void Frame();

@@ -5,10 +5,9 @@
 #include "engine/core/bitmap.hpp"
 #include "engine/platform/desktop/gl_window.hpp"
 #include "engine/platform/display_device.hpp"
+#include "engine/render/renderer.hpp"
 
 namespace qm {
-
-class Renderer;
 
 /// A window that the renderer draws into.
 class GlDisplay : public DisplayDevice {
@@ -19,6 +18,8 @@ public:
     [[nodiscard]] GlWindow& Window() { return window_; }
     /// What was last drawn.
     [[nodiscard]] Bitmap Capture();
+
+    [[nodiscard]] Renderer::Statistics LastFrame() const { return renderer_->LastFrame(); }
 
     [[nodiscard]] Vec2 Size() const override { return window_.Metrics().pixels; }
     void Draw(World& world) override;

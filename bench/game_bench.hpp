@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+
+/// Measurements of the real game. The islands have balloons, birds, rain and bloom, and are wholly in view.
+namespace qm::bench {
+
+struct DrawingFigures {
+    double medianMilliseconds;
+    int triangles;
+    int drawCalls;
+};
+
+/// In a 1280 × 720 window, with the island built `reach` panels out from its middle.
+[[nodiscard]] DrawingFigures MeasureDrawing(int reach);
+
+struct LogicFigures {
+    double medianMilliseconds;
+    double worstMilliseconds;
+};
+
+/// Frames of the full island without drawing, over 5-second ticks and a get-all of its balloons.
+[[nodiscard]] LogicFigures MeasureLogic();
+
+/// From starting a new process to the title's first frame, with the full island and no server.
+[[nodiscard]] double MeasureLaunchMilliseconds();
+/// What that process runs: the game as it is played, up to that frame.
+void LaunchToTitle(const std::filesystem::path& dataFolder);
+
+/// The most that this process or a launched one has held so far.
+[[nodiscard]] double PeakMegabytes();
+
+}  // namespace qm::bench

@@ -1,0 +1,53 @@
+#include <cstdlib>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "game_bench.hpp"
+#include "server_bench.hpp"
+
+namespace {
+
+using namespace qm::bench;
+
+void Report(std::string_view name, double value) {
+    std::cout << fmt::format("{}: {:g}", name, std::round(value * 100) / 100) << std::endl;
+}
+
+void MeasureGame() {
+    const DrawingFigures full = MeasureDrawing(14);
+    Report("frame_ms", full.medianMilliseconds);
+    Report("frame_small_ms", MeasureDrawing(7).medianMilliseconds);
+    Report("triangles", full.triangles);
+    Report("draw_calls", full.drawCalls);
+
+    const LogicFigures logic = MeasureLogic();
+    Report("logic_ms", logic.medianMilliseconds);
+    Report("logic_worst_ms", logic.worstMilliseconds);
+    Report("launch_ms", MeasureLaunchMilliseconds());
+    Report("memory_mb", PeakMegabytes());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    std::string only;
+    std::string launchFolder;
+    CLI::App command{"Measures Quillmere and its server; see docs/performance.md. The game needs a display.",
+                     "quillmere-bench"};
+    command.add_option("--only", only, "One half of the figures")->check(CLI::IsMember({"game", "server"}));
+    command.add_option("--launch", launchFolder)->group("");
+    CLI11_PARSE(command, argc, argv);
+
+    if (!launchFolder.empty()) {
+        LaunchToTitle(launchFolder);
+        return EXIT_SUCCESS;
+    }
+    if (only != "server") MeasureGame();
+    if (only != "game")
+        Report("server_us", MeasureServerMicroseconds(std::filesystem::temp_directory_path()));
+} catch (const std::exception& failure) {
+    std::cerr << "quillmere-bench: " << failure.what() << '\n';
+    return EXIT_FAILURE;
+}

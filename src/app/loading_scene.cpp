@@ -1,0 +1,58 @@
+#include "app/loading_scene.hpp"
+
+#include "engine/platform/platform.hpp"
+#include "engine/scene/world.hpp"
+#include "foundation/format.hpp"
+#include "foundation/run_flags.hpp"
+#include "foundation/time_manager.hpp"
+#include "model/data.hpp"
+#include "services/communication_manager.hpp"
+
+namespace qm {
+namespace {
+
+constexpr float kPollSeconds = 0.1f;
+
+constexpr std::string_view kLoadFailure =
+    "The saved game could not be loaded (step {0}): {1}\n\n"
+    "It has been left as it was, in\n{2}\n\n"
+    "Moving that file aside starts a new game, on whose title screen a backup can be loaded.";
+
+}  // namespace
+
+void LoadSecen::Start() {
+    GetWorld().Routines().Start(Owner(), LoadSave());
+    GetWorld().Routines().Start(Owner(), Do());
+}
+
+Routine LoadSecen::LoadSave() {
+    Routine load = Data::Ins().Init([this] { ldData_ = true; });
+    try {
+        co_await load;
+    } catch (const std::exception& failure) {
+        const auto file = Run::Current().Host().System().DataPath() / "save.db";
+        throw std::runtime_error{Format(kLoadFailure, Tmp::Ins().ErrNo, failure.what(), file.string())};
+    }
+}
+
+Routine LoadSecen::Do() {
+    const Action timeIsSet = [this] { hasTime_ = true; };
+    CmnMng::Ins().GetTime(false, timeIsSet, timeIsSet);
+    while (!ldData_ || !hasTime_) co_await Seconds(kPollSeconds);
+
+    if (TmMng::Ins().IsNetTime() && Data::Ins().Ttr.IsComp) {
+        const Action ended = [this] { --uploadsUnderWay_; };
+        const ReplyAction answered = [ended](const std::string&) { ended(); };
+        uploadsUnderWay_ = 2;
+        CmnMng::Ins().SetBackUp(false, answered, ended, ended);
+        CmnMng::Ins().SetPlayerData(answered, ended);
+        while (uploadsUnderWay_ > 0) co_await Seconds(kPollSeconds);
+    }
+
+    const auto main = GetWorld().LoadScene("Scenes/Main");
+    main->allowActivation = false;
+    while (main->progress < SceneLoad::kReady) co_await Seconds(kPollSeconds);
+    main->allowActivation = true;
+}
+
+}  // namespace qm
