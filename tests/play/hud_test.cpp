@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "foundation/ui_lookup.hpp"
+#include "masterdata/def.hpp"
+#include "model/island_manager.hpp"
+#include "model/item_manager.hpp"
+#include "support/player.hpp"
+
+namespace qm {
+namespace {
+
+TEST(Hud, CountsUpToFifteenDigitsAtFullSizeAndShowsTheGain) {
+    Player player{IslandAfterTutorial().WithCoin(888'888'888'887'388)};
+    const Ref<Text> count = Ugui::GetTxt(player.Find("Top/Status/Coin/Val"));
+    const Ref<Text> gain = Ugui::GetTxt(player.Find("Top/Status/Coin/AddVal"));
+    ItemMng::Ins().AddCnt(ItemId::Mtl_Coin, 1500, true, false);
+    player.Wait(1.1);
+    EXPECT_EQ(count->text, "888,888,888,888,888");
+    EXPECT_EQ(count->ShownSize(), count->style.size);
+    EXPECT_EQ(gain->text, "+1,500");
+    EXPECT_GT(gain->color.a, 0.5f);
+    player.Wait(1.1);
+    EXPECT_EQ(gain->color.a, 0);
+}
+
+TEST(Hud, TheLastLevelIsNotOverwrittenByACountStillRunning) {
+    Player player{IslandAfterTutorial().WithLevel(Def::IL_MAX_LV - 1)};
+    IlMng::Ins().AddEnergy(1);
+    IlMng::Ins().AddEnergy(IlMng::Ins().AnotherEnergy());
+    player.Wait(1.1);
+    EXPECT_EQ(player.Read("Top/Status/Lv/Text"), "Lv 500");
+    EXPECT_EQ(player.Read("Top/Status/Lv/Val"), "MAX LV");
+    EXPECT_EQ(Ugui::GetSld(player.Find("Top/Status/Lv/Sld"))->Value(), 1);
+}
+
+TEST(Hud, TheQuestButtonComesAtLevelTwenty) {
+    Player player{IslandAfterTutorial().WithLevel(19)};
+    EXPECT_FALSE(player.Sees("Top/BtnList/Open/QuestBtn"));
+    IlMng::Ins().AddEnergy(IlMng::Ins().AnotherEnergy());
+    EXPECT_TRUE(player.Sees("Top/BtnList/Open/QuestBtn"));
+}
+
+TEST(Hud, AFeatherHasALineWhileItLasts) {
+    Player player{IslandAfterTutorial()};
+    ItemMng::Ins().AddTime(ItemId::Bag_FeatherBlue, 3);
+    player.WaitUntil([&] { return player.Sees("Top/MsgSv/Bag_FeatherBlue"); }, 1.2);
+    EXPECT_EQ(player.Read("Top/MsgSv/Bag_FeatherBlue/Msg"), "2 sec");
+    EXPECT_FALSE(player.Sees("Top/MsgSv/Bag_FeatherBrown"));
+    player.Wait(2.2);
+    EXPECT_FALSE(player.Sees("Top/MsgSv/Bag_FeatherBlue"));
+}
+
+TEST(Hud, BothListsFoldAndUnfold) {
+    Player player{IslandAfterTutorial()};
+    for (const std::string list : {"Top/BtnList", "Top/CmrList"}) {
+        player.Tap(list + "/Open/CloseBtn");
+        player.Wait(0.7);
+        EXPECT_FALSE(player.Sees(list + "/Open"));
+        player.Tap(list + "/Close/OpenBtn");
+        player.Wait(0.7);
+        EXPECT_FALSE(player.Sees(list + "/Close"));
+        EXPECT_TRUE(player.CanTap(list + "/Open/CloseBtn"));
+        EXPECT_FLOAT_EQ(player.Find(list + "/Open").Get<CanvasGroup>()->alpha, 0.7f);
+    }
+}
+
+TEST(Hud, TheViewSwitchRestsWhileTheCameraMoves) {
+    Player player{IslandAfterTutorial()};
+    const std::string button = "Top/CmrList/Open/BtnList/SwViewBtn";
+    player.Tap(button);
+    player.Wait(0.8);
+    EXPECT_FALSE(player.CanTap(button));
+    player.Wait(0.3);
+    EXPECT_TRUE(player.CanTap(button));
+}
+
+}  // namespace
+}  // namespace qm

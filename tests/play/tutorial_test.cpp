@@ -1,0 +1,192 @@
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "foundation/run_flags.hpp"
+#include "foundation/ui_lookup.hpp"
+#include "model/book_manager.hpp"
+#include "model/island_manager.hpp"
+#include "model/object_manager.hpp"
+#include "model/panel_manager.hpp"
+#include "support/player.hpp"
+
+namespace qm {
+namespace {
+
+const std::string kTutorial = "Window/TutorialWin/";
+/// Not the panel that the marker suggests.
+constexpr int kChosenPanel = PanelAt(2, 1);
+
+TtrId Step() {
+    return Data::Ins().Ttr.Id;
+}
+
+void ReadPages(Player& player, int pages) {
+    for (int page = 1; page < pages; ++page) {
+        EXPECT_FALSE(player.Sees(kTutorial + "Bg/CloseBtn"));
+        player.Tap(kTutorial + "Bg/SwBtn/RightBtn");
+    }
+    EXPECT_NE(player.Read(kTutorial + "Bg/Page/Leaf/Msg/Text"), "");
+    player.Tap(kTutorial + "Bg/CloseBtn");
+}
+
+/// Where the current step's marker points, if it points anywhere.
+std::optional<Vec2> Marked(Player& player) {
+    const Node spot = player.Find(kTutorial + "Main/" + std::string{EnumName(Step())} + "/Spot");
+    if (!spot || !spot.IsShown()) return std::nullopt;
+    return Canvas::ScreenBox(spot).Centre();
+}
+
+void ExpectMarkerAt(Player& player, Vec2 point) {
+    ASSERT_TRUE(Marked(player)) << EnumName(Step());
+    EXPECT_LT(glm::distance(*Marked(player), point), 8) << EnumName(Step());
+}
+
+void TapMarked(Player& player, const Node& control) {
+    player.Wait(0.5);
+    ExpectMarkerAt(player, Canvas::ScreenBox(control).Centre());
+    player.Tap(control);
+}
+
+void TapMarkedPanel(Player& player, int pnlId) {
+    player.Wait(0.5);
+    ExpectMarkerAt(player, player.PanelOnScreen(pnlId));
+    player.TapPanel(pnlId);
+}
+
+void PlayUpToTheDig(Player& player) {
+    const Node firstCell = player.Find("Window/LayoutWin/Bg/Page").Children().front();
+    ReadPages(player, 3);
+    TapMarked(player, player.Find("Top/BtnList/Open/LayoutBtn"));
+    TapMarked(player, firstCell);
+    player.TapPanel(kChosenPanel);
+    player.WaitUntil([] { return Step() == TtrId::Ttr_0_4; }, 2);
+    TapMarked(player, player.Find("Window/LayoutWin/Bg/Tab/TrBtn"));
+    TapMarked(player, firstCell);
+    TapMarkedPanel(player, kChosenPanel);
+    ReadPages(player, 5);
+    TapMarkedPanel(player, kChosenPanel);
+    ReadPages(player, 5);
+    TapMarked(player, player.Find("Window/LayoutWin/CloseBtn"));
+    TapMarkedPanel(player, kChosenPanel);
+    TapMarked(player, player.Find("Window/InfoWin/Bg/BtnList/LvUpBtn"));
+    ReadPages(player, 4);
+}
+
+void PlayFromTheDig(Player& player, const std::string& name) {
+    TapMarked(player, player.Find("Top/BtnList/Open/GachaBtn"));
+    TapMarked(player, player.Find("Window/GachaWin/Bg/1Btn"));
+    player.No();
+    TapMarked(player, player.Find("Window/GachaWin/Bg/1Btn"));
+    player.Yes();
+    player.Wait(2);
+    TapMarked(player, player.Find("Window/GachaWin/InfoPnl/Bg/CloseBtn"));
+    ReadPages(player, 5);
+    EXPECT_FALSE(player.CanTap(kTutorial + "NamePnl/Ok/Btn"));
+    player.Type(kTutorial + "NamePnl/NameIf", name);
+    player.Tap(kTutorial + "NamePnl/Ok/Btn");
+    ReadPages(player, 6);
+}
+
+/// What every way through the tutorial leaves in the save.
+void ExpectAFinishedTutorial(Player& player) {
+    const ObjMng& objects = ObjMng::Ins();
+    EXPECT_FALSE(player.Sees("Window/TutorialWin"));
+    EXPECT_FALSE(Tmp::Ins().IsTutorial || Tmp::Ins().IsOpenWin);
+    EXPECT_TRUE(player.CanTap("Top/BtnList/Open/ShopBtn"));
+    EXPECT_EQ(PnlMng::Ins().LdCnt(), 10);
+    EXPECT_EQ(objects.GetCntNotPuted(ObjId::Ld_Soil, 1), 5);
+    for (const ObjId tree : {ObjId::Tr_Coin1, ObjId::Tr_Wood1, ObjId::Tr_Energy1}) {
+        EXPECT_EQ(objects.GetCntNotPuted(tree, 1), 2);
+    }
+    EXPECT_EQ(objects.GetList(ObjId::Tr_Energy1, 2).size(), 1U);
+    EXPECT_EQ(objects.SortList(ObjBs::Types::Goods).size(), 1U);
+    EXPECT_EQ(BookMng::Ins().HadCnt(), 1);
+    EXPECT_GT(IlMng::Ins().Lv(), 1);
+}
+
+TEST(Tutorial, IsPlayedByTapsInEitherLanguageAndSurvivesAKillAtItsEnd) {
+    struct Case {
+        SystemLanguage language;
+        std::string welcome, typed, kept;
+    };
+    for (const Case& test : {Case{SystemLanguage::English, "Welcome to Quillmere.", "Heron Rock East", "Heron Rock"},
+                             Case{SystemLanguage::Japanese, "くいるめあへようこそ", "あめのしま", "あめのしま"}}) {
+        Player player{FirstLaunch(), {.machine = [&](HeadlessPlatform& host) { host.System().language = test.language; }}};
+        EXPECT_EQ(player.Read(kTutorial + "Bg/Page/Leaf/Msg/Text"), test.welcome);
+        PlayUpToTheDig(player);
+        PlayFromTheDig(player, test.typed);
+        player.Kill();
+        player.Launch();
+
+        ExpectAFinishedTutorial(player);
+        EXPECT_EQ(IlMng::Ins().Name(), test.kept);
+        EXPECT_TRUE(PnlMng::Ins().GetPnl(kChosenPanel).HasBl());
+        EXPECT_EQ(player.Count(ItemId::Mtl_Coin), 500);
+        EXPECT_EQ(player.Count(ItemId::Mtl_Mgm), 200);
+    }
+}
+
+TEST(Tutorial, StartsOverOnAnUntouchedIslandAfterARestart) {
+    Player player;
+    PlayUpToTheDig(player);
+    player.Relaunch();
+    EXPECT_EQ(PnlMng::Ins().LdCnt(), 9);
+
+    PlayUpToTheDig(player);
+    PlayFromTheDig(player, "Again");
+    player.Relaunch();
+    ExpectAFinishedTutorial(player);
+}
+
+/// Does the one thing that the screen asks for.
+void FollowTheGuide(Player& player) {
+    if (const Node dialog = player.Dialog()) {
+        player.Wait(0.4);
+        if (dialog) player.Tap(dialog.Find(dialog.Find("Bg/Ok").IsActive() ? "Bg/Ok/OkBtn" : "Bg/Yn/YesBtn"));
+    } else if (player.Sees(kTutorial + "NamePnl")) {
+        player.Type(kTutorial + "NamePnl/NameIf", "x");
+        player.Tap(kTutorial + "NamePnl/Ok/Btn");
+    } else if (player.Sees(kTutorial + "Bg")) {
+        player.Tap(kTutorial + (player.Sees(kTutorial + "Bg/CloseBtn") ? "Bg/CloseBtn" : "Bg/SwBtn/RightBtn"));
+    } else if (const auto point = Marked(player)) {
+        player.TapAt(*point);
+    }
+    player.Wait(0.4);
+}
+
+void CollectShownButtons(const Node& node, std::vector<Node>& buttons) {
+    if (!node.IsActive()) return;
+    if (node.Get<Button>()) buttons.push_back(node);
+    for (const Node& child : node.Children()) CollectShownButtons(child, buttons);
+}
+
+/// Taps the island or any button in sight, covered or not.
+void TapAtRandom(Player& player, std::mt19937& random) {
+    std::vector<Node> buttons;
+    CollectShownButtons(player.Find("Window").Parent(), buttons);
+    const auto draw = [&](std::size_t count) { return static_cast<int>(random() % count); };
+    if (buttons.empty() || draw(3) == 0) return player.TapAt(player.PanelOnScreen(PanelAt(draw(7) - 3, draw(7) - 3)));
+    player.TapAt(Canvas::ScreenBox(buttons[draw(buttons.size())]).Centre());
+}
+
+TEST(Tutorial, NoOrderOfTapsStrandsThePlayer) {
+    constexpr int kMostGuidedTaps = 120;
+    constexpr int kStrayTaps = 20;
+    for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
+        SCOPED_TRACE(screen.x);
+        std::mt19937 random{static_cast<unsigned>(screen.x)};
+        Player player{FirstLaunch(), {.machine = [&](HeadlessPlatform& host) { host.Display().size = screen; }}};
+        const auto isDone = [] { return Data::Ins().Ttr.IsComp; };
+        for (int guided = 0; !isDone(); ++guided) {
+            ASSERT_LT(guided, kMostGuidedTaps) << "stuck at " << EnumName(Step());
+            FollowTheGuide(player);
+            for (int stray = 0; stray < kStrayTaps && !isDone(); ++stray) TapAtRandom(player, random);
+        }
+        player.Relaunch();
+        ExpectAFinishedTutorial(player);
+    }
+}
+
+}  // namespace
+}  // namespace qm
