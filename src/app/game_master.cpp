@@ -8,7 +8,6 @@
 #include "foundation/routine_runner.hpp"
 #include "foundation/run_flags.hpp"
 #include "foundation/scene_roots.hpp"
-#include "foundation/time_manager.hpp"
 #include "model/ability_manager.hpp"
 #include "model/island_manager.hpp"
 #include "model/item_manager.hpp"
@@ -38,18 +37,11 @@ namespace {
 
 constexpr int kFrameRate = 30;
 constexpr float kSecondsUntilReview = 600;
-constexpr double kHour = 3600;
 
 struct StartUpStep {
     int number;
     Action run;
 };
-
-/// With its fraction, or the light would be looked up a moment before the hour and stay as it was.
-double SecondsToFullHour() {
-    const DateTime now = TmMng::Ins().LclNow();
-    return std::chrono::duration<double>{now.Date().AddHours(now.Hour() + 1) - now}.count();
-}
 
 void ScheduleReviewRequest() {
     if (!IlMng::Ins().IsOpenReviewMsg()) Ic::Ins().Do([] { IlMng::Ins().OpenReview(); }, kSecondsUntilReview);
@@ -80,7 +72,7 @@ void Gm::StartUp() {
     const std::vector<StartUpStep> steps{
         {109, []     { StMng::Ins().Init(); }},
         {101, [this] { Wt::Ins().UpdateWeather(); Wt::Ins().UpdateLight(); birds_.emplace(Owner()); }},
-        {102, [this] { bonuses_.emplace(); light_.wait = SecondsToFullHour(); }},
+        {102, [this] { bonuses_.emplace(); }},
         {103, [this] { bonuses_->BindButtons(); }},
         {104, ScheduleReviewRequest},
         {105, [] { Vm::Ins().Init(); }},
@@ -111,7 +103,7 @@ void Gm::StartUp() {
 
 void Gm::Update(float seconds) {
     if (!isRunning_ || Tmp::Ins().IsBackup || Tmp::Ins().IsOtherIsland) return;
-    for (Timer* timer : {&second_, &fiveSeconds_, &upload_, &light_}) timer->counted += seconds;
+    for (Timer* timer : {&second_, &fiveSeconds_, &upload_}) timer->counted += seconds;
     birds_->Count(seconds);
     bonuses_->Count(seconds);
 
@@ -121,10 +113,6 @@ void Gm::Update(float seconds) {
     if (upload_.Ticks()) CmnMng::Ins().SetPlayerData();
     birds_->SendDue();
     bonuses_->OfferDue();
-    if (light_.Ticks()) {
-        light_.wait = kHour;
-        Wt::Ins().UpdateLight();
-    }
 }
 
 void Gm::EverySecond() {
@@ -133,6 +121,7 @@ void Gm::EverySecond() {
     Top::Ins().UpdateTopMsg();
     birds_->TickFever();
     bonuses_->TickFever();
+    Wt::Ins().FollowTheHour();
 }
 
 void Gm::EveryFiveSeconds() {

@@ -30,7 +30,6 @@ private:
     Timer second_{TIME_1S};
     Timer fiveSeconds_{TIME_5S};
     Timer upload_{TIME_6H};
-    Timer light_;
     std::optional<Birds> birds_;
     std::optional<Bonuses> bonuses_;
 };

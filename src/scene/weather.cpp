@@ -104,8 +104,13 @@ void Wt::Set(Types type) {
     weatherName_ = Lm::Get(kWeatherNames[static_cast<int>(type)]);
 }
 
+void Wt::FollowTheHour() {
+    if (TmMng::Ins().Now().Hour() != litHour_) UpdateLight();
+}
+
 void Wt::UpdateLight() {
-    const TimeOfDay& time = TimeOfDayAt(TmMng::Ins().Now().Hour());
+    litHour_ = TmMng::Ins().Now().Hour();
+    const TimeOfDay& time = TimeOfDayAt(litHour_);
     const bool sunShines = type_ == Types::Sunny && time.lightIntensity != 0;
     light_->intensity = time.lightIntensity + (sunShines ? kSunshine : 0);
     light_->color = time.lightColor;

@@ -18,6 +18,9 @@ public:
     /// Chooses weather and tune by the date and by how often the game has been played.
     void UpdateWeather();
     void UpdateLight();
+    /// Updates the light once the clock shows another hour. A countdown to the full hour would drift from the
+    /// clock with every pause, and one that ended a moment early would leave the light wrong for an hour.
+    void FollowTheHour();
     void SetDayOfWeek(DayOfWeek day);
     void Set(Types type);
 
@@ -32,6 +35,7 @@ private:
     void PlayWeatherOf(DayOfWeek day);
 
     Types type_ = Types::Rain;
+    int litHour_ = 0;
     Node rain_;
     Node snow_;
     Node skies_;

@@ -101,7 +101,7 @@ TEST(Weather, FollowsTheServersWeekdayChristmasAndTheFirstPlays) {
     }
 }
 
-TEST(Light, ChangesAtTheFullHour) {
+TEST(Light, ChangesAtTheFullHourAndAfterAPause) {
     const auto beforeNight = [](HeadlessPlatform& machine) {
         machine.Clock().now = DateTime{2024, 6, 3, 18, 59} + 50ms;
     };
@@ -115,6 +115,10 @@ TEST(Light, ChangesAtTheFullHour) {
     player.Wait(52);
     EXPECT_EQ(intensity(), 0);
     EXPECT_EQ(player.GetWorld().Live<Sky>().First()->Owner().Name(), "Night");
+
+    player.LookAway(9h);
+    player.Wait(1);
+    EXPECT_EQ(player.GetWorld().Live<Sky>().First()->Owner().Name(), "Morning");
 }
 
 TEST(Sharing, HidesTheHudForThePictureAndBringsItBackWhateverHappens) {

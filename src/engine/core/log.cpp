@@ -26,7 +26,8 @@ void SetCallback(Callback callback) {
 
 void Write(std::string_view message, LogType type) {
     if (!isEnabled) return;
-    std::cerr << '[' << EnumName(type) << "] " << message << '\n';
+    // A player's terminal is spared the developers' running commentary.
+    if (type != LogType::Log) std::cerr << '[' << EnumName(type) << "] " << message << '\n';
     CallIfSet(listener, message, type);
 }
 
