@@ -1,14 +1,21 @@
 #pragma once
 
 #include "foundation/singleton.hpp"
-#include "ui/window.hpp"
+#include "masterdata/ids/help_icon_id.hpp"
+#include "ui/paged_window.hpp"
 
 namespace qm {
 
-/// Explains the HUD's icons (Ic).
-class HelpIcWin final : public Singleton<HelpIcWin>, public Window {
+/// Explains the HUD's icons (Ic), and can take its own button off the HUD.
+class HelpIcWin final : public Singleton<HelpIcWin>, public WindowSwitchPage<HelpIconId> {
 public:
-    HelpIcWin() : Window{{.name = "HelpIcWin"}} {}
+    HelpIcWin();
+    void Localize() override;
+
+private:
+    void AfterOpenWindow() override;
+    void AfterCloseWindow() override;
+    void UpdatePageCont(const Node& row, const HelpIconId& id) override;
 };
 
 }  // namespace qm

@@ -5,10 +5,11 @@
 
 namespace qm {
 
-/// Introduces another game.
+/// Introduces (Intro) our other game, with a link to its store page.
 class IntroWin final : public Singleton<IntroWin>, public Window {
 public:
-    IntroWin() : Window{{.name = "IntroWin"}} {}
+    IntroWin();
+    void Localize() override;
 };
 
 }  // namespace qm

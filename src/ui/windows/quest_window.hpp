@@ -1,14 +1,28 @@
 #pragma once
 
+#include "engine/scene/routine.hpp"
 #include "foundation/singleton.hpp"
-#include "ui/window.hpp"
+#include "ui/paged_window.hpp"
 
 namespace qm {
 
-/// The daily quests (Qst).
-class QstWin final : public Singleton<QstWin>, public Window {
+/// The board of the daily quests (Qst), by slot. It stays open only on server time, and offers to connect
+/// otherwise.
+class QstWin final : public Singleton<QstWin>, public WindowSwitchPage<int> {
 public:
-    QstWin() : Window{{.name = "QstWin"}} {}
+    QstWin();
+    void Localize() override;
+
+private:
+    void AfterOpenWindow() override;
+    void AfterCloseWindow() override;
+    void InitPageCont(const Node& row) override;
+    void UpdatePageCont(const Node& row, const int& slot) override;
+
+    void OfferToConnect();
+    void Claim(int slot);
+
+    RoutineHandle refresh_;
 };
 
 }  // namespace qm

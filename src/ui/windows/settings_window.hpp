@@ -5,10 +5,15 @@
 
 namespace qm {
 
-/// The settings (St).
+/// The settings (St). Every change applies at once, and closing the window saves them.
 class StWin final : public Singleton<StWin>, public Window {
 public:
-    StWin() : Window{{.name = "StWin"}} {}
+    StWin();
+    void Localize() override;
+
+private:
+    void AfterOpenWindow() override;
+    void AfterCloseWindow() override;
 };
 
 }  // namespace qm

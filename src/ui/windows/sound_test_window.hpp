@@ -5,10 +5,11 @@
 
 namespace qm {
 
-/// Plays any weekday's tune and weather.
+/// The sound test: plays any weekday's tune and weather, until the weather is next set.
 class SoundTestWin final : public Singleton<SoundTestWin>, public Window {
 public:
-    SoundTestWin() : Window{{.name = "SoundTestWin"}} {}
+    SoundTestWin();
+    void Localize() override;
 };
 
 }  // namespace qm
