@@ -4,6 +4,7 @@
 #include "app/loading_scene.hpp"
 #include "scene/components/components.hpp"
 #include "services/service_components.hpp"
+#include "ui/purse.hpp"
 
 namespace qm {
 
@@ -16,6 +17,7 @@ Game::Game(Platform& platform, ServerAddresses servers, const std::filesystem::p
     Assets& assets = engine_.GetAssets();
     RegisterServiceComponents(assets);
     RegisterSceneComponents(assets);
+    assets.Register<Purse>("Purse");
     assets.Register<LoadSecen>("LoadSecen");
     assets.Register<Gm>("Gm");
 

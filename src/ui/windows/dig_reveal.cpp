@@ -51,8 +51,8 @@ void PoseSingle(const Node& panel, float time) {
     picture.SetLocalScale(Vec3{std::lerp(kHiddenScale, 1.f, burst)});
     picture.SetLocalRotation(FromEuler({0, 0, time < kTremble.End() ? tremble * kTrembleDegrees : 0}));
     Ugui::SetClr<Image>(picture, Mix(Clr::Brack, Clr::White, kColour.At(time)));
-    for (const Node& words : {info.Find("Name"), info.Find("Desc"), panel.Find("Bg/Ab")}) {
-        words.Get<CanvasGroup>()->alpha = kColour.At(time);
+    for (const auto* part : {"Bg/Sheet", "Bg/Info/Name", "Bg/Info/Desc", "Bg/Ab", "Bg/CloseBtn"}) {
+        Ugui::Gc<CanvasGroup>(panel, part)->alpha = kColour.At(time);
     }
     panel.Find("Effect").SetLocalScale(Vec3{burst});
     info.Find("NewIc").SetLocalScale(Vec3{Spring(kBadge.At(time))});

@@ -9,11 +9,11 @@
 #include "masterdata/def.hpp"
 #include "model/book_manager.hpp"
 #include "model/object_manager.hpp"
-#include "scene/scene_listener.hpp"
 #include "scene/sound.hpp"
 #include "ui/controls.hpp"
 #include "ui/window_manager.hpp"
 #include "ui/windows/dig_reveal.hpp"
+#include "ui/windows/tutorial_window.hpp"
 
 namespace qm {
 namespace {
@@ -66,7 +66,7 @@ void GachaWin::UpdateMainBtn() {
 }
 
 void GachaWin::AskToDig(int count) {
-    if (count == 1) SceneListener::Current().TutorialReached(TtrId::Ttr_2_2);
+    if (count == 1) TutorialWin::Ing().Show(TtrId::Ttr_2_2);
     Au::Ins().PlaySeBtn();
     WinMng::Ins().OpenMsgYnWin(Format(Lm::Get(Lk::GcwConfirmMsg), count * Def::GACHA_VAL, count), "", true,
                                [this, count] { Dig(count); });
@@ -124,7 +124,7 @@ void GachaWin::CloseInfoPnl() {
     SwitchInfoPnl(false);
     // A find opened from the grid leads back to the grid alone.
     SwitchBg(!getPnl_.IsActive());
-    if (isOne_) SceneListener::Current().TutorialReached(TtrId::Ttr_2_3);
+    if (isOne_) TutorialWin::Ing().Show(TtrId::Ttr_2_3);
     if (std::exchange(isShowInfo_, false)) Close();
 }
 
