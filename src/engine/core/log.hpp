@@ -9,7 +9,8 @@ namespace qm {
 
 QM_NAMED_ENUM(LogType, Error, Assert, Warning, Log, Exception);
 
-/// The developer log. There is one for the process; its lines go to stderr and to the callback.
+/// The developer log. There is one for the process; its lines go to the callback, and warnings
+/// and errors to stderr too.
 namespace Log {
 
 using Callback = std::function<void(std::string_view message, LogType type)>;
