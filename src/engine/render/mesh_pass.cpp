@@ -77,6 +77,10 @@ void main() { pixel = faceColor; }
 
 constexpr float kHazeOnModels = 0.16f;
 
+/// A software renderer sets triangles up on this thread and fills them on others, but not before a flush.
+/// Flushing along the way lets the two overlap.
+constexpr int kTrianglesPerFlush = 20'000;
+
 /// The four sides of a view, to leave out what lies beyond one of them.
 class Frustum {
 public:
@@ -148,8 +152,14 @@ void MeshPass::DrawSolids(const View& view, gl::DrawCount& count) {
     solid_.Set("sunlight", view.sunlight);
     solid_.Set("toSun", view.toSun);
     solid_.Set("floorHeight", std::max(view.floor, -1e6f));
+
+    int sent = count.triangles;
     for (const Batch* batch : inView_) {
-        if (batch->geometry->veil == 0) Draw(*batch, count);
+        if (batch->geometry->veil != 0) continue;
+        Draw(*batch, count);
+        if (count.triangles - sent < kTrianglesPerFlush) continue;
+        glFlush();
+        sent = count.triangles;
     }
 }
 

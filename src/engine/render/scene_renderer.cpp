@@ -34,8 +34,9 @@ void SceneRenderer::Draw(const View& view, const SceneTarget& target, gl::DrawCo
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    meshes_.DrawSolids(view, count);
     if (view.water) water_.Draw(view, count);
+    glFlush();  // The sea is many pixels and the models many corners, so the two are worked on side by side.
+    meshes_.DrawSolids(view, count);
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
