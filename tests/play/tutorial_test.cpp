@@ -1,4 +1,5 @@
 #include <random>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -110,9 +111,11 @@ TEST(Tutorial, IsPlayedByTapsInEitherLanguageAndSurvivesAKillAtItsEnd) {
         SystemLanguage language;
         std::string welcome, typed, kept;
     };
-    for (const Case& test : {Case{SystemLanguage::English, "Welcome to Quillmere.", "Heron Rock East", "Heron Rock"},
-                             Case{SystemLanguage::Japanese, "くいるめあへようこそ", "あめのしま", "あめのしま"}}) {
-        Player player{FirstLaunch(), {.machine = [&](HeadlessPlatform& host) { host.System().language = test.language; }}};
+    for (const Case& test :
+         {Case{SystemLanguage::English, "Welcome to Quillmere.", "Heron Rock East", "Heron Rock"},
+          Case{SystemLanguage::Japanese, "くいるめあへようこそ", "あめのしま", "あめのしま"}}) {
+        Player player{FirstLaunch(),
+                      {.machine = [&](HeadlessPlatform& host) { host.System().language = test.language; }}};
         EXPECT_EQ(player.Read(kTutorial + "Bg/Page/Leaf/Msg/Text"), test.welcome);
         PlayUpToTheDig(player);
         PlayFromTheDig(player, test.typed);
@@ -148,7 +151,8 @@ void FollowTheGuide(Player& player) {
         player.Type(kTutorial + "NamePnl/NameIf", "x");
         player.Tap(kTutorial + "NamePnl/Ok/Btn");
     } else if (player.Sees(kTutorial + "Bg")) {
-        player.Tap(kTutorial + (player.Sees(kTutorial + "Bg/CloseBtn") ? "Bg/CloseBtn" : "Bg/SwBtn/RightBtn"));
+        player.Tap(kTutorial +
+                   (player.Sees(kTutorial + "Bg/CloseBtn") ? "Bg/CloseBtn" : "Bg/SwBtn/RightBtn"));
     } else if (const auto point = Marked(player)) {
         player.TapAt(*point);
     }
@@ -166,23 +170,32 @@ void TapAtRandom(Player& player, std::mt19937& random) {
     std::vector<Node> buttons;
     CollectShownButtons(player.Find("Window").Parent(), buttons);
     const auto draw = [&](std::size_t count) { return static_cast<int>(random() % count); };
-    if (buttons.empty() || draw(3) == 0) return player.TapAt(player.PanelOnScreen(PanelAt(draw(7) - 3, draw(7) - 3)));
+    if (buttons.empty() || draw(3) == 0)
+        return player.TapAt(player.PanelOnScreen(PanelAt(draw(7) - 3, draw(7) - 3)));
     player.TapAt(Canvas::ScreenBox(buttons[draw(buttons.size())]).Centre());
 }
 
-TEST(Tutorial, NoOrderOfTapsStrandsThePlayer) {
+TEST(Tutorial, NoOrderOfTapsSkipsAStepOrStrandsThePlayer) {
     constexpr int kMostGuidedTaps = 120;
     constexpr int kStrayTaps = 20;
+    constexpr std::size_t kStepCount = 19;
     for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
         SCOPED_TRACE(screen.x);
         std::mt19937 random{static_cast<unsigned>(screen.x)};
-        Player player{FirstLaunch(), {.machine = [&](HeadlessPlatform& host) { host.Display().size = screen; }}};
+        Player player{FirstLaunch(),
+                      {.machine = [&](HeadlessPlatform& host) { host.Display().size = screen; }}};
         const auto isDone = [] { return Data::Ins().Ttr.IsComp; };
+        std::set<TtrId> reached;
         for (int guided = 0; !isDone(); ++guided) {
             ASSERT_LT(guided, kMostGuidedTaps) << "stuck at " << EnumName(Step());
+            reached.insert(Step());
             FollowTheGuide(player);
-            for (int stray = 0; stray < kStrayTaps && !isDone(); ++stray) TapAtRandom(player, random);
+            for (int stray = 0; stray < kStrayTaps && !isDone(); ++stray) {
+                reached.insert(Step());
+                TapAtRandom(player, random);
+            }
         }
+        EXPECT_EQ(reached.size(), kStepCount);
         player.Relaunch();
         ExpectAFinishedTutorial(player);
     }
