@@ -79,12 +79,12 @@ void Birds::Bird(BirdTypes kind) {
     if (!IlMng::Ins().OverLv(Def::BIRD_NEED_IL_LV)) return;
     const BirdInfo& route = AnyOf(routes_);
     const Node bird = Ugui::InstGo(Rs::Ld("Animal/Bird"), flock_);
-    bird.SetPosition(route.StartPo + Vec3{0, Rnd::GetVal(kStartLift.Min, kStartLift.Max), 0});
+    bird.SetPosition(route.StartPo + Vec3{0, Rnd::GetVal(kStartLift), 0});
     bird.SetRotation(FromEuler({0, route.Rotation, 0}));
     bird.SetName(Cvt::EnumToStr(kind));
     Tint(bird.Find("Model/Pivot"), BirdDef::GetColor(kind));
 
-    const auto seconds = static_cast<float>(Rnd::GetVal(kFlightSeconds.Min, kFlightSeconds.Max));
+    const auto seconds = static_cast<float>(Rnd::GetVal(kFlightSeconds));
     Tw::Move(bird, route.EndPo, seconds, [bird] { bird.Destroy(); });
     Ugui::SetEtEvnt(bird, PointerEventType::Down, [this, bird, kind](Vec2) { Tap(bird, kind); });
 }

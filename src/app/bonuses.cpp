@@ -88,7 +88,7 @@ void Bonuses::OfferBalloon() {
 }
 
 void Bonuses::MovieAcIcon() {
-    const int crystals = Rnd::GetVal(Def::MOVIE_ICON_REWARD.Min, Def::MOVIE_ICON_REWARD.Max);
+    const int crystals = Rnd::GetVal(Def::MOVIE_ICON_REWARD);
     const std::vector<ItemData2> rewards = IconMovieReward({crystals, crystals});
     for (const ItemData2& reward : rewards) {
         if (reward.Id == ItemId::Mtl_Energy) {

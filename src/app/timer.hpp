@@ -21,14 +21,14 @@ struct Timer {
 
 /// A timer that draws a new wait, in whole seconds, each time it is due.
 struct RandomTimer : Timer {
-    explicit RandomTimer(Mm<int> waits) : RandomTimer{waits, Rnd::GetVal(waits.Min, waits.Max)} {}
+    explicit RandomTimer(Mm<int> waits) : RandomTimer{waits, Rnd::GetVal(waits)} {}
     RandomTimer(Mm<int> waits, int firstWait) : Timer{static_cast<double>(firstWait)}, range{waits} {}
 
     Mm<int> range;
 
     bool Ticks() {
         if (!Timer::Ticks()) return false;
-        wait = Rnd::GetVal(range.Min, range.Max);
+        wait = Rnd::GetVal(range);
         return true;
     }
 };

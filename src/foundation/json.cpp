@@ -7,9 +7,11 @@ namespace {
 
 constexpr int kDeepestNesting = 64;
 
-/// Building an object copies its members recursively, so another player's text could overflow the stack.
-void RefuseDeepNesting(std::string_view text) {
+/// Building an object copies its members recursively and looks each up in a list, so another player's text
+/// could overflow the stack or take minutes.
+void RefuseCostlyShape(std::string_view text, int mostMembers) {
     int depth = 0;
+    int members = 0;
     bool isInString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -21,15 +23,17 @@ void RefuseDeepNesting(std::string_view text) {
             if (++depth > kDeepestNesting) throw JsonError{"The JSON text is nested too deeply"};
         } else if (c == ']' || c == '}') {
             --depth;
+        } else if (c == ':') {
+            if (++members > mostMembers) throw JsonError{"The JSON text has too many members"};
         }
     }
 }
 
 }  // namespace
 
-Json ParseJson(std::string_view text) {
+Json ParseJson(std::string_view text, int mostMembers) {
     while (text.ends_with('\0')) text.remove_suffix(1);
-    RefuseDeepNesting(text);
+    RefuseCostlyShape(text, mostMembers);
     try {
         return Json::parse(text);
     } catch (const Json::exception& error) {

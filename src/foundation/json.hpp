@@ -34,8 +34,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Skips the U+0000 characters that the cipher leaves at the end of a text.
-[[nodiscard]] Json ParseJson(std::string_view text);
+/// Ample for a saved table: the book, the largest, has about 200.
+inline constexpr int kMostJsonMembers = 1000;
+
+/// Skips the U+0000 characters that the cipher leaves at the end of a text. `mostMembers` is for all of the
+/// text's objects together.
+[[nodiscard]] Json ParseJson(std::string_view text, int mostMembers = kMostJsonMembers);
 /// Without white space.
 [[nodiscard]] std::string DumpJson(const Json& json);
 
@@ -166,8 +170,8 @@ template <class T>
 }
 
 template <class T>
-[[nodiscard]] T FromJsonText(std::string_view text) {
-    return FromJson<T>(ParseJson(text));
+[[nodiscard]] T FromJsonText(std::string_view text, int mostMembers = kMostJsonMembers) {
+    return FromJson<T>(ParseJson(text, mostMembers));
 }
 
 }  // namespace qm

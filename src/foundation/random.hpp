@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/calculation.hpp"
 #include "foundation/ordered_map.hpp"
 
 /// Random draws, from the run's one generator. Every bound is included.
@@ -17,6 +18,10 @@ inline constexpr std::string_view alphabetic = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 /// The bounds may come in either order.
 [[nodiscard]] int GetVal(int min, int max);
 [[nodiscard]] float GetVal(float min, float max);
+template <class Number>
+[[nodiscard]] Number GetVal(Mm<Number> range) {
+    return GetVal(range.Min, range.Max);
+}
 /// From 0 to 1.
 [[nodiscard]] float GetVal();
 /// Rounded to `round` - 1 decimal places.

@@ -11,8 +11,7 @@
 namespace qm {
 
 template <class F>
-concept Condition = std::same_as < std::invoke_result_t<F>,
-bool > ;
+concept Condition = std::predicate<F>;
 
 /// The routine runner: waits, and makes and destroys nodes, for code that is no component itself. Its
 /// routines end with its scene. Times are seconds of game time.

@@ -4,6 +4,7 @@
 
 #include "build_settings.hpp"
 #include "foundation/calculation.hpp"
+#include "foundation/text_compression.hpp"
 
 namespace qm {
 
@@ -21,8 +22,8 @@ struct Def {
     /// Crystals for one dig.
     static constexpr int GACHA_VAL = 50;
     static constexpr int PNL_MAX_CNT = 29 * 29;
-    /// The first data version whose visit copy is gzip; older ones are raw deflate.
-    static constexpr int CMP_VER = 19;
+    /// The first data version whose backups and visit copies are gzip; older ones are raw deflate.
+    static constexpr int CMP_VER = Str::kFirstGzipVersion;
 
     static constexpr int XMAS_MONTH = 12;
     static constexpr int XMAS_DAY1 = 24;

@@ -34,11 +34,6 @@ constexpr Mm<float> kBalloonSpread{0.95f, 1.05f};
 constexpr Mm<float> kBirdSpread{0.9f, 1.1f};
 constexpr std::int64_t kFeverBirdsPerIncome = 4;
 
-template <class Number>
-Number Draw(Mm<Number> range) {
-    return Rnd::GetVal(range.Min, range.Max);
-}
-
 /// 1.5 for 50.
 float FactorOf(std::int64_t percent) {
     return static_cast<float>(percent) / 100 + 1;
@@ -153,7 +148,7 @@ void AbMng::LeaveBonus(std::int64_t time) {
 }
 
 ItemData AbMng::TapBalloon(const Ab& ab, int lv) {
-    const std::int64_t base = Count::Scale(ab.ValAt(lv) * kIncomesPerBalloon, Draw(kBalloonSpread));
+    const std::int64_t base = Count::Scale(ab.ValAt(lv) * kIncomesPerBalloon, Rnd::GetVal(kBalloonSpread));
     ItemData line;
     switch (ab.Id) {
         case AbId::PlusEnergy:
@@ -177,7 +172,7 @@ ItemData AbMng::GetTapBaloonVal(std::int64_t val, ItemId ii, float upVal) const 
 
 std::int64_t AbMng::GetTapAnimalVal(BirdTypes bt) const {
     const std::int64_t base = DrawBirdBase(bt);
-    return std::max<std::int64_t>(1, Count::Scale(base, Draw(kBirdSpread)));
+    return std::max<std::int64_t>(1, Count::Scale(base, Rnd::GetVal(kBirdSpread)));
 }
 
 std::int64_t AbMng::DrawBirdBase(BirdTypes bt) const {
@@ -185,10 +180,10 @@ std::int64_t AbMng::DrawBirdBase(BirdTypes bt) const {
         case BirdTypes::Energy: {
             const float shareOfLevel = (TapEnergy() / 100) * FactorOf(animalEnergy_);
             const float energy = static_cast<float>(IlMng::Ins().NeedEnergy()) * shareOfLevel;
-            return Count::Truncate(Draw(kBirdSpread) * energy * 0.5f);
+            return Count::Truncate(Rnd::GetVal(kBirdSpread) * energy * 0.5f);
         }
         case BirdTypes::Mgm:
-            return Count::Scale(Draw(Def::BIRD_BLUE_VAL), FactorOf(animalMgm_)) +
+            return Count::Scale(Rnd::GetVal(Def::BIRD_BLUE_VAL), FactorOf(animalMgm_)) +
                    CountedStock(ItemId::Bag_Ribbon);
         case BirdTypes::MovieEnergy: return energy_.base / kFeverBirdsPerIncome;
         case BirdTypes::MovieCoin: return coin_.base / kFeverBirdsPerIncome;

@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-namespace qm::Count {
-
 /// Arithmetic on the game's counts, which stop at a ceiling instead of overflowing.
+namespace qm::Count {
 
 /// Far beyond anything that play reaches, yet two counts can be added, or one be put through a float and
 /// back, without leaving 64 bits.

@@ -1,9 +1,13 @@
 #include "model/grid.hpp"
 
+#include "masterdata/def.hpp"
+
 namespace qm::Grid {
 namespace {
 
 constexpr int kLargestFootprint = 4;
+
+static_assert(kPanelCount == Def::PNL_MAX_CNT);
 
 }  // namespace
 

@@ -3,10 +3,9 @@
 #include <array>
 #include <vector>
 
-namespace qm::Grid {
-
 /// The geometry of the island. A panel's id is row × side + column, and a footprint reaches right and down
 /// from its anchor.
+namespace qm::Grid {
 
 inline constexpr int kSide = 29;
 inline constexpr int kPanelCount = kSide * kSide;

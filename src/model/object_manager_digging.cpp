@@ -49,7 +49,7 @@ Obj ObjMng::GachaPickelSilver() {
     if (!neverFound.empty()) return Gacha(1, neverFound).front();
 
     Obj& find = Get(GachaPickel().Id);
-    find.Lv += Rnd::GetVal(kSilverExtraLevels.Min, kSilverExtraLevels.Max);
+    find.Lv += Rnd::GetVal(kSilverExtraLevels);
     Save(find.Id);
     return find;
 }

@@ -127,7 +127,7 @@ void QstMng::CompQst(int no) {
 
 std::int64_t QstMng::GetQuestVal(const QstBs& bs) {
     const int lv = IlMng::Ins().Lv();
-    const float hardness = lv >= kHardLevel ? Rnd::GetVal(kHardFactor.Min, kHardFactor.Max) : 1;
+    const float hardness = lv >= kHardLevel ? Rnd::GetVal(kHardFactor) : 1;
     float target = 1;
     switch (bs.Id) {
         case QstId::Energy: target = DrawTarget(kEnergyTarget, bs, hardness); break;

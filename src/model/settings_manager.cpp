@@ -31,28 +31,28 @@ StMng::StMng() {
 }
 
 void StMng::SetBgm(int vol) {
-    settings_.Bgm = vol;
+    settings_.SetBgm(vol);
     ApplyVolume(Channel::Music, vol);
 }
 
 void StMng::SetEs(int vol) {
-    settings_.Es = vol;
+    settings_.SetEs(vol);
     ApplyVolume(Channel::Ambience, vol);
 }
 
 void StMng::SetSe(int vol) {
-    settings_.Se = vol;
+    settings_.SetSe(vol);
     ApplyVolume(Channel::Effects, vol);
 }
 
 void StMng::SetLng(St::LngTypes lt) {
-    settings_.Lng = lt;
+    settings_.SetLng(lt);
     if (lt == LngTypes::En) Lm::SetEn();
     if (lt == LngTypes::Jp) Lm::SetJp();
 }
 
 void StMng::SetIsOnFast(bool isOn) {
-    settings_.IsOnFast = isOn;
+    settings_.SetFast(isOn);
     Fast();
 }
 

@@ -23,7 +23,7 @@ public:
     void SetEs(int vol);
     void SetSe(int vol);
     void SetLng(St::LngTypes lt);
-    void SetIsOnHelpIc(bool isOn) { settings_.IsOnHelpIc = isOn; }
+    void SetIsOnHelpIc(bool isOn) { settings_.SetHelpIc(isOn); }
     void SetIsOnFast(bool isOn);
     /// Applies the lightweight mode: fewer frames and no bloom.
     void Fast();

@@ -1,6 +1,5 @@
 #include "services/communication_manager.hpp"
 
-#include <stdexcept>
 #include <utility>
 
 #include "foundation/device.hpp"
@@ -25,9 +24,7 @@ constexpr float kBackupDelaySeconds = 1;
 
 Action AfterDialog(Lk message, Action action) {
     return [message, action = std::move(action)] {
-        auto* dialogs = Run::Find<ServerDialogs>();
-        if (!dialogs) throw std::logic_error{"The run has no server dialogs"};
-        dialogs->ShowError(Lm::Get(message), action);
+        Run::Require<ServerDialogs>().ShowError(Lm::Get(message), action);
     };
 }
 

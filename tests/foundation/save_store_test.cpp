@@ -61,6 +61,7 @@ TEST(Json, WhatDoesNotFitIsRefused) {
         EXPECT_THROW(std::ignore = FromJsonText<Basket>(text), JsonError)
             << std::string_view{text}.substr(0, 50);
     }
+    EXPECT_THROW(std::ignore = ParseJson(R"({"a":1,"b":{"c":2}})", 2), JsonError);
 }
 
 TEST(Crypt, AgreesWithOpenssl) {

@@ -43,6 +43,13 @@ TEST_F(Loading, ANewIslandIsStoredWholeOrNotAtAll) {
     EXPECT_FALSE(Sd::HasKey("SAVE_OBJ_DIC0"));
 }
 
+TEST_F(Loading, AStrangersNumberCannotMakeTheSaveUnreadable) {
+    const std::string stranger = R"(\"[{)" + std::string(5000, ':');
+    IlMng::Ins().GoOtherIsland(stranger);
+    Reload();
+    EXPECT_THAT(IlMng::Ins().OtherIslandList(), ElementsAre(stranger));
+}
+
 TEST_F(Loading, WhatCannotBeReadFailsAtItsStepAndChangesNothing) {
     // clang-format off
     const struct { int step; const char* key; const char* text; } faults[] = {

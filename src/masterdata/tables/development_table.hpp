@@ -2,6 +2,7 @@
 
 #include "engine/core/date_time.hpp"
 #include "foundation/ordered_map.hpp"
+#include "foundation/singleton.hpp"
 #include "masterdata/records/development_base.hpp"
 
 namespace qm {
@@ -14,9 +15,12 @@ struct DvlpDef {
     /// The start time of a development that is not running.
     static constexpr DateTime DEF_TIME{};
 
-    static const OrderedMap<DvlpId, qm::DvlpBs>& DvlpBs() {
-        static const OrderedMap<DvlpId, qm::DvlpBs> none;
-        return none;
+    /// Each run has its own, so that a test can define a development.
+    static OrderedMap<DvlpId, qm::DvlpBs>& DvlpBs() {
+        struct Table : Singleton<Table> {
+            OrderedMap<DvlpId, qm::DvlpBs> rows;
+        };
+        return Table::Ins().rows;
     }
 
     static constexpr int GetMaxLv(DvlpId) { return 0; }

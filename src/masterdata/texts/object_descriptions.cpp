@@ -57,7 +57,7 @@ Rows<ObjId> GoodsDescriptions() {
          "赤茶の葉は、潮風で片側へなびいたまま。この木だけは、いつまでも秋。"},
         {ObjId::Gd_Tree1,
          "It washed ashore as a coconut. Its curved trunk still leans towards somewhere warmer.",
-         "実のころに流れ着いた。曲がった幹は、今も暖かい故郷のほうを向いている。"},
+         "ヤシの実のまま流れ着いた。曲がった幹は、今も暖かい故郷のほうを向いている。"},
         {ObjId::Gd_Tree3,
          "Its long branches hang like a curtain around an empty bench. It is not sad, only wet.",
          "長い枝が、誰もいないベンチをすだれのように包む。泣いてはいない。濡れているだけ。"},
@@ -66,7 +66,7 @@ Rows<ObjId> GoodsDescriptions() {
          "or who was coming to dinner.",
          "立ち石の上に渡された、苔むす大岩。誰が載せたのか、誰を招いたのかは分からない。"},
         {ObjId::Gd_Tree5,
-         "A great bottle of a trunk with a tuft of twigs on top. It is saving water for a drought, "
+         "A bottle-shaped trunk with a tuft of twigs on top. It is saving water for a drought, "
          "just in case.",
          "とっくりのような幹に、ちょこんと枝葉。この雨の島で、日照りに備えて水をためている。"},
         {ObjId::Gd_MagicTree1,
@@ -86,7 +86,7 @@ Rows<ObjId> GoodsDescriptions() {
         {ObjId::Gd_Helicopter1,
          "It landed to wait out the rain, and vines tied down its skids. "
          "The drooping rotor still stirs in the wind.",
-         "雨宿りに降りたきり、脚をツルに取られてしまった。垂れた羽根が、ときどき風で回る。"},
+         "雨宿りに着陸したきり、脚をツルに取られてしまった。垂れた羽根が、ときどき風で回る。"},
         {ObjId::Gd_Boat1,
          "It lies tilted on the rocks with its ragged sail set, as if the next tide might do it.",
          "破れた帆を張ったまま、岩の上で傾いている。次の満ち潮こそは、と思っているらしい。"},
@@ -130,7 +130,7 @@ Rows<ObjId> GoodsDescriptions() {
          "鉄の門の奥、糸杉と淡い灯のあいだで墓石が寄り添う。供える花は、ひとりでに咲く。"},
         {ObjId::Gd_Tree2,
          "Wooden props bear its wide boughs and a sacred rope rings its trunk. "
-         "No rain has ever ended its blossom.",
+         "No rain has ever stripped it of blossom.",
          "しめ縄を巻いた幹から、支柱に預けた大枝が広がる。どんな雨にも、この花は散りきらない。"},
         {ObjId::Gd_Mushroom1,
          "A spotted cap as broad as a roof, with little ones huddled under its glowing gills. "
@@ -148,7 +148,7 @@ Rows<ObjId> GoodsDescriptions() {
          "It hangs above its rippling basin and has yet to land.",
          "島にはじめて降った雨のひとしずく。波紋の立つ水盤の上に浮かび、まだ落ちてこない。"},
         {ObjId::Gd_Crystal3,
-         "Red spikes bursting from black rock like a frozen bonfire. Raindrops hiss where they touch it.",
+         "Red spikes burst from black rock like a frozen bonfire. Raindrops hiss where they touch it.",
          "黒い岩から、たき火のように噴き出した赤い結晶の群れ。雨粒が触れると、じゅっと鳴る。"},
         {ObjId::Gd_Crystal4,
          "It lay among roots so long that it learned to branch. Its glassy leaves chime in the wind.",

@@ -22,6 +22,13 @@ struct St {
     bool IsOnFast = false;
     LngTypes Lng = LngTypes::None;
 
+    void SetBgm(int vol) { Bgm = vol; }
+    void SetEs(int vol) { Es = vol; }
+    void SetSe(int vol) { Se = vol; }
+    void SetHelpIc(bool isOn) { IsOnHelpIc = isOn; }
+    void SetFast(bool isOn) { IsOnFast = isOn; }
+    void SetLng(LngTypes lt) { Lng = lt; }
+
     static void Stored(auto& self, auto member) {
         member("Bgm", self.Bgm);
         member("Es", self.Es);

@@ -10,9 +10,9 @@ namespace qm {
 namespace {
 
 /// Lays the stored island out again, keeping each link that still holds.
-class Relayer {
+class LinkRepair {
 public:
-    explicit Relayer(SaveTables& tables) : panels_{tables.PnlArray}, objects_{tables.ObjDic} {}
+    explicit LinkRepair(SaveTables& tables) : panels_{tables.PnlArray}, objects_{tables.ObjDic} {}
 
     void Run() {
         for (Pnl& panel : panels_) KeepLand(panel);
@@ -76,7 +76,7 @@ private:
 
 std::vector<int> RepairLinks(SaveTables& tables) {
     const std::vector<Pnl> stored = tables.PnlArray;
-    Relayer{tables}.Run();
+    LinkRepair{tables}.Run();
 
     std::vector<int> changed;
     for (const Pnl& panel : tables.PnlArray) {

@@ -27,10 +27,6 @@ void Require(bool holds, std::string_view otherwise) {
     if (!holds) throw SaveError{std::string{otherwise}};
 }
 
-void RequireFewMembers(std::string_view json, std::ptrdiff_t most) {
-    Require(std::ranges::count(json, ':') <= most, "A text has too many members");
-}
-
 void CheckPanel(const Pnl& panel) {
     Require(IsWithin(panel.LdHeight, Grid::kLowestHeight, Grid::kHighestHeight), "A height is out of range");
     Require(IsMember(panel.LdDrct) && IsMember(panel.BlDrct), "A direction is out of range");

@@ -15,10 +15,7 @@ public:
 };
 
 /// Throws SaveError unless `holds`.
-void Require(bool holds, std::string_view otherwise);
-/// Reading a JSON object takes time by the square of its members, so a text must not have very many.
-void RequireFewMembers(std::string_view json, std::ptrdiff_t most);
-/// Its height, its directions and its anchor.
+void Require(bool holds, std::string_view otherwise);  /// Its height, its directions and its anchor.
 void CheckPanel(const Pnl& panel);
 /// The kind must have a definition.
 void CheckLevel(ObjId kind, int lv);

@@ -13,9 +13,6 @@
 namespace qm {
 namespace {
 
-/// The book, the largest table, has about 200.
-constexpr int kMostMembers = 1000;
-
 class SaveReader : SaveKeys {
 public:
     SaveReader(const SaveSource& source, SaveTables& tables, int& step)
@@ -51,7 +48,6 @@ private:
     template <class T>
     [[nodiscard]] T Read(std::string_view key, T whenAbsent = {}) const {
         const std::string text = source_(key).value_or("");
-        RequireFewMembers(text, kMostMembers);
         return text.empty() ? std::move(whenAbsent) : FromJsonText<T>(text);
     }
 
@@ -104,7 +100,7 @@ private:
         return objects;
     }
 
-    /// The records are listed in the table's order, and one that an update adds goes to its end.
+    /// The window lists the records in the table's order, where one added by an update went to the end.
     void OrderRecords() {
         std::vector<std::pair<RcdId, std::int64_t>> records{tables_.RcdDic.begin(), tables_.RcdDic.end()};
         std::ranges::sort(records);

@@ -11,7 +11,7 @@ namespace qm {
 void TreeObj::ResetTime() {
     const Mm<int>& wait = Tmp::Ins().IsBalloonFever ? Def::BALLOON_FV_TIME : Def::BALLOON_TIME;
     time_ = 0;
-    nextTime_ = Rnd::GetVal(wait.Min, wait.Max);
+    nextTime_ = Rnd::GetVal(wait);
 }
 
 void TreeObj::Start() {
