@@ -2,6 +2,7 @@
 
 #include "engine/platform/platform.hpp"
 #include "engine/scene/world.hpp"
+#include "foundation/device.hpp"
 #include "foundation/format.hpp"
 #include "foundation/run_flags.hpp"
 #include "foundation/time_manager.hpp"
@@ -11,7 +12,8 @@
 namespace qm {
 namespace {
 
-constexpr float kPollSeconds = 0.1f;
+/// The load and the requests take a frame for each step, so short frames make a short launch.
+constexpr int kLoadingFrameRate = 120;
 
 constexpr std::string_view kLoadFailure =
     "The saved game could not be loaded (step {0}): {1}\n\n"
@@ -21,6 +23,7 @@ constexpr std::string_view kLoadFailure =
 }  // namespace
 
 void LoadSecen::Start() {
+    Ut::SetFps(kLoadingFrameRate);
     GetWorld().Routines().Start(Owner(), LoadSave());
     GetWorld().Routines().Start(Owner(), Do());
 }
@@ -38,7 +41,7 @@ Routine LoadSecen::LoadSave() {
 Routine LoadSecen::Do() {
     const Action timeIsSet = [this] { hasTime_ = true; };
     CmnMng::Ins().GetTime(false, timeIsSet, timeIsSet);
-    while (!ldData_ || !hasTime_) co_await Seconds(kPollSeconds);
+    while (!ldData_ || !hasTime_) co_await NextFrame();
 
     if (TmMng::Ins().IsNetTime() && Data::Ins().Ttr.IsComp) {
         const Action ended = [this] { --uploadsUnderWay_; };
@@ -46,12 +49,12 @@ Routine LoadSecen::Do() {
         uploadsUnderWay_ = 2;
         CmnMng::Ins().SetBackUp(false, answered, ended, ended);
         CmnMng::Ins().SetPlayerData(answered, ended);
-        while (uploadsUnderWay_ > 0) co_await Seconds(kPollSeconds);
+        while (uploadsUnderWay_ > 0) co_await NextFrame();
     }
 
     const auto main = GetWorld().LoadScene("Scenes/Main");
     main->allowActivation = false;
-    while (main->progress < SceneLoad::kReady) co_await Seconds(kPollSeconds);
+    while (main->progress < SceneLoad::kReady) co_await NextFrame();
     main->allowActivation = true;
 }
 

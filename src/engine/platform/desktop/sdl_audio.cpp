@@ -1,14 +1,15 @@
 #include "engine/platform/desktop/sdl_audio.hpp"
 
 #include <cmath>
+#include <future>
 #include <map>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/core/c_handle.hpp"
 #include "engine/core/data_tree.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/c_handle.hpp"
 #include "engine/platform/desktop/limiter.hpp"
 #include "engine/platform/desktop/sdl_subsystem.hpp"
 
@@ -74,26 +75,35 @@ public:
         if (bus == AudioBus::Music) {
             music_.reset(Load(clip, Mix_LoadMUS));
             Mix_PlayMusic(music_.get(), repeats);
+        } else if (bus == AudioBus::Ambient) {
+            // A long loop takes several frames to decode, so it starts when a thread of its own has done
+            // that.
+            ambientStart_ =
+                std::async(std::launch::async, [this, clip, repeats, &sound = sounds_[clip.path]] {
+                    Mix_PlayChannel(kAmbientChannel, Decode(clip, sound), repeats);
+                });
         } else {
-            const int channel = bus == AudioBus::Ambient ? kAmbientChannel : kFirstEffectChannel;
-            Mix_PlayChannel(channel, Decoded(clip).samples.get(), repeats);
+            Mix_PlayChannel(kFirstEffectChannel, Decode(clip, sounds_[clip.path]), repeats);
         }
     }
 
     void PlayOneShot(const AudioClip& clip) override {
-        Sound& sound = Decoded(clip);
+        Sound& sound = sounds_[clip.path];
         const Uint64 now = SDL_GetTicks64();
         if (now < sound.repeatableAt) return;
         sound.repeatableAt = now + kShortestRepeatMs;
 
         const int idle = Mix_GroupAvailable(kEffectGroup);
-        Mix_PlayChannel(idle >= 0 ? idle : Mix_GroupOldest(kEffectGroup), sound.samples.get(), 0);
+        Mix_PlayChannel(idle >= 0 ? idle : Mix_GroupOldest(kEffectGroup), Decode(clip, sound), 0);
     }
 
     void Stop(AudioBus bus) override {
         switch (bus) {
             case AudioBus::Music: Mix_HaltMusic(); break;
-            case AudioBus::Ambient: Mix_HaltChannel(kAmbientChannel); break;
+            case AudioBus::Ambient:
+                AwaitAmbient();
+                Mix_HaltChannel(kAmbientChannel);
+                break;
             case AudioBus::Effects: Mix_HaltGroup(kEffectGroup); break;
         }
     }
@@ -112,6 +122,7 @@ public:
 
     void SetPaused(bool paused) override {
         constexpr int kEveryChannel = -1;
+        AwaitAmbient();
         if (paused) {
             Mix_PauseMusic();
             Mix_Pause(kEveryChannel);
@@ -135,16 +146,20 @@ private:
         return loaded;
     }
 
-    Sound& Decoded(const AudioClip& clip) {
-        Sound& sound = sounds_[clip.path];
+    Mix_Chunk* Decode(const AudioClip& clip, Sound& sound) const {
         if (!sound.samples) sound.samples.reset(Load(clip, Mix_LoadWAV));
-        return sound;
+        return sound.samples.get();
+    }
+
+    void AwaitAmbient() {
+        if (ambientStart_.valid()) ambientStart_.get();
     }
 
     std::filesystem::path assetFolder_;
     Mixer mixer_;
     CHandle<Mix_Music, Mix_FreeMusic> music_;
     std::map<std::string, Sound> sounds_;
+    std::future<void> ambientStart_;  ///< Last, so that it ends before what it uses.
 };
 
 }  // namespace
