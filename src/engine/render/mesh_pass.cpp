@@ -43,7 +43,11 @@ void main() {
     vec3 lit = color.rgb * light;
     lit = mix(lit, haze.rgb, haze.a * smoothstep(-0.2, 1.2, gl_Position.y / gl_Position.w));
     lit = mix(lit, max(lit, glow * (0.92 + 0.1 * dot(facing, toBrightSky))), skyGlow);
-    faceColor = vec4(lit * tint.rgb, skyGlow * max(glow.r, max(glow.g, glow.b)));
+
+    // The further a tint is from white, the more it dyes the face instead of only darkening it.
+    vec3 dyed = tint.rgb * (0.45 + 0.7 * dot(lit, vec3(0.3, 0.5, 0.2)));
+    lit = mix(lit * tint.rgb, dyed, 1.0 - min(tint.r, min(tint.g, tint.b)));
+    faceColor = vec4(lit, skyGlow * max(glow.r, max(glow.g, glow.b)));
 
     float wet = mix(0.76, 1.0, clamp((position.y - floorHeight) * 5.0, 0.0, 1.0));
     shade = positionAndShade.w * wet;

@@ -1,5 +1,7 @@
 #include "engine/render/particle_pass.hpp"
 
+#include <algorithm>
+
 #include "engine/scene/world.hpp"
 
 namespace qm {
@@ -12,7 +14,7 @@ const int streak = 0, ring = 1;
 const vec2 corners[6] = vec2[](vec2(-1, -1), vec2(-1, 1), vec2(1, 1), vec2(-1, -1), vec2(1, 1), vec2(1, -1));
 uniform mat4 viewProjection;
 uniform vec3 focus, right, up;
-uniform float span, pixelSize, time, seconds, size;
+uniform float span, streakReach, time, seconds, size;
 uniform int kind;
 out vec2 corner;
 flat out vec2 ageAndOpacity;
@@ -45,7 +47,7 @@ void main() {
         ageAndOpacity = vec2(age, 1.0 - age);
     } else if (kind == streak) {
         vec3 slant = vec3(0.16, 1.0, 0.05);
-        position += slant * (fall + corner.y * scale) + right * corner.x * pixelSize;
+        position += slant * (fall + corner.y * scale) + right * corner.x * streakReach;
         ageAndOpacity = vec2(age, min(age * 5.0, 1.0) * (0.45 + 0.55 * chance.z));
     } else {
         float drift = age * 14.0 + chance.z * 40.0;
@@ -81,7 +83,8 @@ ParticlePass::ParticlePass() : program_{kVertex, kFragment} {}
 void ParticlePass::Draw(const View& view, gl::DrawCount& count) {
     if (!view.water) return;  // They fall onto it.
 
-    constexpr float kStreakHalfWidth = 1.1f / 360;  // Of half the view's height.
+    // In pixels; any thinner and a streak breaks into dots.
+    const float streakHalfWidth = 1.1f * std::max(view.size.y / 720.f, 1.f);
     const Vec3 focus = view.FloorAt({0, 0});
     const float halfWidth = glm::distance(view.FloorAt({1, 0}), focus);
     program_.Use();
@@ -90,7 +93,7 @@ void ParticlePass::Draw(const View& view, gl::DrawCount& count) {
     program_.Set("right", view.Axis(0));
     program_.Set("up", view.Axis(1));
     program_.Set("span", glm::distance(view.FloorAt({-1, -1}), view.FloorAt({1, 1})));
-    program_.Set("pixelSize", halfWidth * view.size.y / view.size.x * kStreakHalfWidth);
+    program_.Set("streakReach", streakHalfWidth * 2 * halfWidth / view.size.x);
     program_.Set("time", view.time);
     glBindVertexArray(noVertices_.Id());
 

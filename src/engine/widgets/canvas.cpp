@@ -130,8 +130,12 @@ void Canvas::Draw(Painter& painter) const {
         }
         if (alpha <= 0 || layer.widgets.empty()) continue;
 
-        painter.SetBrush({layer.placement.toScreen, PixelsPerUnit(), tint.WithAlpha(tint.a * alpha)});
-        for (const Widget* widget : layer.widgets) widget->Draw(painter, layer.placement.box);
+        for (const Widget* widget : layer.widgets) {
+            // Faded as much as its backing, white text would take on the backing's colour and turn grey.
+            const float opacity = widget->IsBacking() ? alpha : alpha * (2 - alpha);
+            painter.SetBrush({layer.placement.toScreen, PixelsPerUnit(), tint.WithAlpha(tint.a * opacity)});
+            widget->Draw(painter, layer.placement.box);
+        }
     }
 }
 

@@ -39,6 +39,7 @@ public:
     Color shadowColor;
 
     void Draw(Painter& painter, const Box& box) const override;
+    [[nodiscard]] bool IsBacking() const override { return true; }
 };
 
 /// A picture that keeps its proportions. The colour multiplies it, so black gives a silhouette.

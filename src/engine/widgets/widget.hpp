@@ -15,6 +15,9 @@ public:
     virtual void Draw(Painter& /*painter*/, const Box& /*box*/) const {}
     [[nodiscard]] virtual bool TakesTap(Vec2 point, const Box& box) const = 0;
 
+    /// Whether it is a backing for others, and so gives way first when its group fades.
+    [[nodiscard]] virtual bool IsBacking() const { return false; }
+
     /// What it asks for on a node whose size is `fit`.
     [[nodiscard]] virtual float NaturalWidth() const { return 0; }
     [[nodiscard]] virtual float NaturalHeight(float /*width*/) const { return 0; }
