@@ -123,7 +123,8 @@ void IlMng::OpenReview() {
 }
 
 void IlMng::Save() {
-    if (!Tmp::Ins().IsTutorial) Data::Ins().SaveIl();
+    // Later help pages raise the tutorial's flag too, and energy goes on coming in while they are read.
+    if (!Tmp::Ins().IsTutorial || Data::Ins().Ttr.IsComp) Data::Ins().SaveIl();
 }
 
 }  // namespace qm

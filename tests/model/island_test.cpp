@@ -77,6 +77,7 @@ TEST_F(Island, AReviewIsAskedOfThoseWhoCameBack) {
 }
 
 TEST_F(Island, NothingThatTheTutorialBuildsIsStored) {
+    Data::Ins().Ttr = {};
     Tmp::Ins().IsTutorial = true;
     IlMng::Ins().SetName("Skerry");
     IlMng::Ins().AddEnergy(100);
@@ -91,6 +92,15 @@ TEST_F(Island, NothingThatTheTutorialBuildsIsStored) {
     EXPECT_THAT(Data::Ins().ObjDic, SizeIs(12));
     EXPECT_THAT(Data::Ins().BookDic, IsEmpty());
     EXPECT_EQ(Held(ItemId::Mtl_Coin), 20);
+}
+
+TEST_F(Island, EnergyGainedUnderLaterHelpPagesIsSaved) {
+    Tmp::Ins().IsTutorial = true;
+    IlMng::Ins().AddEnergy(100);
+    const int level = IlMng::Ins().Lv();
+    ASSERT_GT(level, 1);
+    Reload();
+    EXPECT_EQ(IlMng::Ins().Lv(), level);
 }
 
 TEST_F(Island, SettingsApplyAtOnceAndLastOnceSaved) {

@@ -52,14 +52,6 @@ inline void TapInMenu(Player& player, const std::string& button) {
     player.Tap("Window/MenuWin/Bg/Page/" + button);
 }
 
-/// From the title.
-inline void AskForBackup(Player& player, const std::string& code) {
-    player.WaitUntil([&] { return player.CanTap("Window/TtlWin/GetBackupBtn"); });
-    player.Tap("Window/TtlWin/GetBackupBtn");
-    player.Type("Window/TtlWin/BackupPnl/Bg/If", code);
-    player.Tap("Window/TtlWin/BackupPnl/Bg/OkBtn");
-}
-
 inline void SitOutTheWait(Player& player) {
     player.WaitUntil([&] { return !player.Sees("Window/WaitWin"); }, 120);
 }

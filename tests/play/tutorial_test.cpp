@@ -9,18 +9,13 @@
 #include "model/island_manager.hpp"
 #include "model/object_manager.hpp"
 #include "model/panel_manager.hpp"
-#include "support/player.hpp"
+#include "play/tutorial_guide.hpp"
 
 namespace qm {
 namespace {
 
-const std::string kTutorial = "Window/TutorialWin/";
 /// Not the panel that the marker suggests.
 constexpr int kChosenPanel = PanelAt(2, 1);
-
-TtrId Step() {
-    return Data::Ins().Ttr.Id;
-}
 
 void ReadPages(Player& player, int pages) {
     for (int page = 1; page < pages; ++page) {
@@ -29,13 +24,6 @@ void ReadPages(Player& player, int pages) {
     }
     EXPECT_NE(player.Read(kTutorial + "Bg/Page/Leaf/Msg/Text"), "");
     player.Tap(kTutorial + "Bg/CloseBtn");
-}
-
-/// Where the current step's marker points, if it points anywhere.
-std::optional<Vec2> Marked(Player& player) {
-    const Node spot = player.Find(kTutorial + "Main/" + std::string{EnumName(Step())} + "/Spot");
-    if (!spot || !spot.IsShown()) return std::nullopt;
-    return Canvas::ScreenBox(spot).Centre();
 }
 
 void ExpectMarkerAt(Player& player, Vec2 point) {
@@ -140,23 +128,6 @@ TEST(Tutorial, StartsOverOnAnUntouchedIslandAfterARestart) {
     PlayFromTheDig(player, "Again");
     player.Relaunch();
     ExpectAFinishedTutorial(player);
-}
-
-/// Does the one thing that the screen asks for.
-void FollowTheGuide(Player& player) {
-    if (const Node dialog = player.Dialog()) {
-        player.Wait(0.4);
-        if (dialog) player.Tap(dialog.Find(dialog.Find("Bg/Ok").IsActive() ? "Bg/Ok/OkBtn" : "Bg/Yn/YesBtn"));
-    } else if (player.Sees(kTutorial + "NamePnl")) {
-        player.Type(kTutorial + "NamePnl/NameIf", "x");
-        player.Tap(kTutorial + "NamePnl/Ok/Btn");
-    } else if (player.Sees(kTutorial + "Bg")) {
-        player.Tap(kTutorial +
-                   (player.Sees(kTutorial + "Bg/CloseBtn") ? "Bg/CloseBtn" : "Bg/SwBtn/RightBtn"));
-    } else if (const auto point = Marked(player)) {
-        player.TapAt(*point);
-    }
-    player.Wait(0.4);
 }
 
 void CollectShownButtons(const Node& node, std::vector<Node>& buttons) {

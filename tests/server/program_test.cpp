@@ -1,13 +1,8 @@
-#include <array>
-#include <csignal>
-#include <cstdio>
-#include <utility>
-
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include "server/client.hpp"
+#include "support/shell_process.hpp"
 
 namespace qm::server {
 namespace {
@@ -16,52 +11,21 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 
 /// The real program, nine hours ahead of UTC, started and read up to its first line.
-class Process {
-public:
-    explicit Process(const std::filesystem::path& database, int port = 0) {
-        // The shell tells its process id, which the server then takes over.
-        const std::string command = fmt::format("echo $$; TZ=JST-9 exec '{}' --db '{}' --port {} 2>&1",
-                                                QUILLMERE_SERVER_PROGRAM, database.string(), port);
-        output_ = popen(command.c_str(), "re");
-        id_ = std::stoi(ReadLine());
-        FirstLine = ReadLine();
-    }
-    Process(const Process&) = delete;
-    Process& operator=(const Process&) = delete;
-    ~Process() {
-        if (output_) Stop(SIGKILL);
-    }
+struct Process : ShellProcess {
+    explicit Process(const std::filesystem::path& database, int port = 0)
+        : ShellProcess{fmt::format("env TZ=JST-9 '{}' --db '{}' --port {}", QUILLMERE_SERVER_PROGRAM,
+                                   database.string(), port)} {}
 
     [[nodiscard]] Client Connect() const { return {std::stoi(FirstLine.substr(FirstLine.rfind(':') + 1))}; }
 
-    /// The exit code, or -1 after a death by signal.
-    int Wait() {
-        const int status = pclose(std::exchange(output_, nullptr));
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    int Stop(int signal) {
-        kill(id_, signal);
-        return Wait();
-    }
-
-    std::string FirstLine;
-
-private:
-    std::string ReadLine() {
-        std::array<char, 256> line{};
-        return std::fgets(line.data(), line.size(), output_) ? line.data() : "";
-    }
-
-    std::FILE* output_ = nullptr;
-    pid_t id_ = 0;
+    std::string FirstLine = ReadLine();
 };
 
 using Program = DatabaseTest;
 
 TEST_F(Program, AnnouncesItselfAndStopsCleanlyOnSigterm) {
     Process server(Database());
-    ASSERT_THAT(server.FirstLine, MatchesRegex("listening on http://127\\.0\\.0\\.1:[0-9]+/\n"));
+    ASSERT_THAT(server.FirstLine, MatchesRegex("listening on http://127\\.0\\.0\\.1:[0-9]+/"));
     EXPECT_EQ(server.Connect().PutBackup(kCode, kAnn, "AAAA"), 200);
 
     EXPECT_EQ(server.Stop(SIGTERM), 0);

@@ -1,26 +1,19 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdlib>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "foundation/convert.hpp"
+#include "support/dice.hpp"
 
 namespace qm {
 
 /// Damages texts in a seeded, repeatable way.
-class Mutator {
+class Mutator : public Dice {
 public:
     /// How many inputs each mutation test tries; set QUILLMERE_FUZZ_RUNS for a long run.
-    static int Runs() {
-        const char* runs = std::getenv("QUILLMERE_FUZZ_RUNS");
-        return runs ? Cvt::Str2Int(runs) : 200;
-    }
-
-    std::size_t Below(std::size_t limit) { return limit == 0 ? 0 : bits_() % limit; }
+    static int Runs() { return Effort("QUILLMERE_FUZZ_RUNS", 200); }
 
     std::string Mutate(std::string text) {
         constexpr std::string_view kNumber = "-0123456789";
@@ -70,8 +63,6 @@ private:
                                                      "{}"};
         return Below(3) == 0 ? std::to_string(Below(32)) : kEdges[Below(kEdges.size())];
     }
-
-    std::mt19937_64 bits_{20240603};
 };
 
 }  // namespace qm

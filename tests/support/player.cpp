@@ -97,10 +97,14 @@ void Player::Tap(const Node& control) {
     TapAt(Canvas::ScreenBox(control).Centre());
 }
 
+bool Player::CanTapPanel(int pnlId) {
+    const Ref<InputTarget> target = GetWorld().GetInput().TargetAt(PanelOnScreen(pnlId));
+    return target && target->Owner() == Vm::Ins().GetPnl(pnlId);
+}
+
 void Player::TapPanel(int pnlId) {
     const Vec2 point = PanelOnScreen(pnlId);
-    const Ref<InputTarget> target = GetWorld().GetInput().TargetAt(point);
-    if (!target || target->Owner() != Vm::Ins().GetPnl(pnlId)) {
+    if (!CanTapPanel(pnlId)) {
         throw std::runtime_error{"A tap on panel " + std::to_string(pnlId) + " would land on '" +
                                  GetWorld().GetInput().Pick(point).Path() + "'"};
     }
@@ -112,8 +116,12 @@ void Player::TapAt(Vec2 screenPoint) {
     Frames();
 }
 
-void Player::Send(InputEvent event) {
+void Player::Queue(InputEvent event) {
     platform_.Events().Push(std::move(event));
+}
+
+void Player::Send(InputEvent event) {
+    Queue(std::move(event));
     Frames();
 }
 
@@ -135,10 +143,6 @@ Node Player::Find(std::string_view path) {
 
 bool Player::Sees(std::string_view path) {
     return Find(path).IsShown();
-}
-
-bool Player::CanTap(std::string_view path) {
-    return !Obstacle(Find(path));
 }
 
 std::string Player::Read(std::string_view path) {
@@ -185,6 +189,13 @@ void Player::Screenshot(const std::filesystem::path& file) {
     display.Draw(GetWorld());
     display.SaveCapture(file);
     display.isDrawing = wasDrawing;
+}
+
+void AskForBackup(Player& player, const std::string& code) {
+    player.WaitUntil([&] { return player.CanTap("Window/TtlWin/GetBackupBtn"); });
+    player.Tap("Window/TtlWin/GetBackupBtn");
+    player.Type("Window/TtlWin/BackupPnl/Bg/If", code);
+    player.Tap("Window/TtlWin/BackupPnl/Bg/OkBtn");
 }
 
 }  // namespace qm

@@ -15,6 +15,8 @@ struct PlayerOptions {
     /// Otherwise every launch stops at the title's first frame.
     bool pressesStart = true;
     std::filesystem::path assets = DefaultAssetFolder();
+    /// For a save that outlives the player; otherwise it has a temporary folder.
+    std::optional<std::filesystem::path> dataFolder;
 };
 
 /// Plays the whole game on a headless machine, by tapping real positions on its screen. What a player
@@ -43,6 +45,8 @@ public:
     /// Throws when that takes longer than `mostSeconds` of game time.
     void WaitUntil(const std::function<bool()>& condition, double mostSeconds = 30);
 
+    /// For the next frame.
+    void Queue(InputEvent event);
     /// Each of these takes a frame.
     void Tap(std::string_view path) { Tap(Find(path)); }
     void Tap(const Node& control);
@@ -55,7 +59,9 @@ public:
 
     [[nodiscard]] Node Find(std::string_view path);
     [[nodiscard]] bool Sees(std::string_view path);
-    [[nodiscard]] bool CanTap(std::string_view path);
+    [[nodiscard]] bool CanTap(std::string_view path) { return CanTap(Find(path)); }
+    [[nodiscard]] bool CanTap(const Node& control) { return !Obstacle(control); }
+    [[nodiscard]] bool CanTapPanel(int pnlId);
     /// Of a text that is shown.
     [[nodiscard]] std::string Read(std::string_view path);
     [[nodiscard]] std::int64_t Count(ItemId id) const;
@@ -80,9 +86,12 @@ private:
     [[nodiscard]] std::optional<std::string> Obstacle(const Node& control);
 
     PlayerOptions options_;
-    TempFolder folder_;
-    HeadlessPlatform platform_{folder_.Path()};
+    std::optional<TempFolder> folder_;
+    HeadlessPlatform platform_{options_.dataFolder ? *options_.dataFolder : folder_.emplace().Path()};
     std::optional<Game> game_;
 };
+
+/// From the title.
+void AskForBackup(Player& player, const std::string& code);
 
 }  // namespace qm
