@@ -11,6 +11,8 @@ int main(int argc, char** argv) try {
     const std::map<std::string, void (*)(const std::filesystem::path&)> rooms{
         {"sheets", DrawContactSheets},
         {"island", DrawShowcase},
+        {"windows", DrawWindows},
+        {"catalogue", DrawCatalogue},
     };
 
     std::string folder;
