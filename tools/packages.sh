@@ -6,7 +6,7 @@ PLAY_PACKAGES=(
     libgles-dev libegl1 libgl1-mesa-dri libglm-dev libunibreak-dev libimgui-dev libstb-dev
     nlohmann-json3-dev libyaml-cpp-dev libtsl-ordered-map-dev libhowardhinnant-date-dev libfmt-dev
     libsqlitecpp-dev libsqlite3-dev libssl-dev zlib1g-dev libcurl4-openssl-dev libcpp-httplib-dev
-    libcli11-dev libgtest-dev libgmock-dev fonts-mplus fonts-motoya-l-maruberi
+    libcli11-dev libgtest-dev libgmock-dev fonts-mplus fonts-motoya-l-maruberi xdg-utils
 )
 TEST_PACKAGES=("${PLAY_PACKAGES[@]}" xvfb xauth xdotool)
 

@@ -16,17 +16,22 @@ constexpr float kItemSeconds = 0.7f;
 constexpr float kTextSeconds = 1.5f;
 constexpr Vec3 kRise{0, 70, 0};
 
+/// Over the HUD, but under any window that is opened while a get-all is still going on.
+Node MakeMessage(std::string_view name) {
+    return Ugui::InstGo(Rs::Ld(name), Tf::Ins().Canvas().Find("Floating"));
+}
+
 }  // namespace
 
 void ShowItemMsg(ItemId item, std::int64_t count, Vec3 worldPosition) {
-    const Node message = Ugui::InstGo(Rs::Ld("ItemMsg"), Tf::Ins().Canvas());
+    const Node message = MakeMessage("ItemMsg");
     Ugui::SetImg(message, "Img", ItemMng::Ins().Get(item).Img());
     Ugui::SetTxt(message, "Val", Format("+ {0}", Cvt::Long2CommaStr(count)));
     MoveUp(message, worldPosition, kItemSeconds);
 }
 
 void ShowTextMsg(const std::string& text, Vec3 worldPosition) {
-    const Node message = Ugui::InstGo(Rs::Ld("TopMsg"), Tf::Ins().Canvas());
+    const Node message = MakeMessage("TopMsg");
     Ugui::SetTxt(message, text);
     MoveUp(message, worldPosition, kTextSeconds);
 }

@@ -13,7 +13,7 @@ namespace qm {
 void ShowItemMsg(ItemId item, std::int64_t count, Vec3 worldPosition);
 void ShowTextMsg(const std::string& text, Vec3 worldPosition);
 
-/// Floats a child of the main canvas up from a point of the world, then destroys it.
+/// Floats a centred node of the main canvas up from a point of the world, then destroys it.
 void MoveUp(const Node& message, Vec3 worldPosition, float seconds);
 
 }  // namespace qm
