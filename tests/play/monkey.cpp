@@ -7,6 +7,7 @@
 
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/control.hpp"
+#include "engine/widgets/input_field.hpp"
 #include "foundation/ui_lookup.hpp"
 #include "masterdata/language_manager.hpp"
 
@@ -17,6 +18,8 @@ using namespace std::chrono_literals;
 using Phase = PointerEvent::Phase;
 
 constexpr std::size_t kDeedsTold = 40;
+constexpr std::array kBuildingPlaces{"Window/InfoWin", "Window/InfoWin/Bg/BtnList", "Window/LayoutWin/Bg",
+                                     "Window/LayoutWin/Bg/InfoGr"};
 
 Vec2 MiddleOf(const Node& control) {
     return Canvas::ScreenBox(control).Centre();
@@ -57,7 +60,7 @@ void Monkey::Step() {
         void (Monkey::*act)();
     };
     // clang-format off
-    static constexpr std::array<Habit, 16> kHabits{{
+    static constexpr std::array<Habit, 17> kHabits{{
         {1100, &Monkey::WorkAControl},
         { 360, &Monkey::TapAPanel},
         {  80, &Monkey::TapAnyControl},
@@ -67,6 +70,7 @@ void Monkey::Step() {
         {  50, &Monkey::PressOrRelease},
         {  50, &Monkey::PanOrPinch},
         {  50, &Monkey::Drag},
+        { 100, &Monkey::Build},
         {  40, &Monkey::TapABird},
         {  30, &Monkey::Idle},
         {  12, &Monkey::LookAway},
@@ -103,13 +107,18 @@ void Monkey::Note(std::string deed) {
     if (lastDeeds_.size() > kDeedsTold) lastDeeds_.pop_front();
 }
 
-/// Of two it tries the one that it knows less, which leads it into every corner.
 void Monkey::WorkAControl() {
-    // A launch takes long, so it seldom agrees to quit.
-    if (player_.Message() == Lm::Get(Lk::MsgQuit) && !dice_.OneIn(20))
-        return Tap(MiddleOf(player_.Dialog().Find("Bg/Yn/NoBtn")), "not to quit");
+    WorkOneOf(ShownControls());
+}
 
-    std::vector<Node> untried = ShownControls();
+/// Of two it tries the one that it knows less, which leads it into every corner.
+void Monkey::WorkOneOf(std::vector<Node> untried) {
+    // A launch takes long, and an emptied island is dull.
+    const std::string question = player_.Message();
+    const bool isDrastic = question == Lm::Get(Lk::MsgQuit) || question == Lm::Get(Lk::LwClctAllMsg);
+    if (isDrastic && player_.Dialog().IsShown() && !dice_.OneIn(10))
+        return Tap(MiddleOf(player_.Dialog().Find("Bg/Yn/NoBtn")), "no");
+
     std::erase_if(untried, [](const Node& node) { return !node.Get<Control>()->interactable; });
     while (!untried.empty()) {
         const Node control = std::ranges::min({dice_.AnyOf(untried), dice_.AnyOf(untried)}, {},
@@ -118,7 +127,9 @@ void Monkey::WorkAControl() {
         const Node hit = player_.GetWorld().GetInput().Pick(middle);
         if (IsWithin(hit, control)) {
             ++timesWorked_[control.Path()];
-            return Tap(middle, control.Path());
+            Tap(middle, control.Path());
+            if (control.Get<InputField>()) Type();
+            return;
         }
         // Asking takes long, and what covers one control mostly covers its whole window.
         Node covered = control;
@@ -183,6 +194,26 @@ void Monkey::Type() {
 void Monkey::PressBack() {
     Note("back");
     player_.Queue(KeyEvent{Key::Back});
+}
+
+/// Moving, changing and collecting each take several taps in a row, which chance alone seldom brings
+/// together.
+void Monkey::Build() {
+    for (int taps = 0; taps < 40; ++taps) {
+        const Node place = player_.Find(dice_.AnyOf(kBuildingPlaces));
+        if (player_.Dialog()) {
+            WorkAControl();
+        } else if (!player_.CanTapPanel(PanelAt(0, 0)) && !player_.CanTapPanel(PanelAt(2, -2))) {
+            return;
+        } else if (!place.IsShown() || dice_.OneIn(4)) {
+            TapAPanel();
+        } else {
+            std::vector<Node> controls = ShownControls();
+            std::erase_if(controls, [&](const Node& control) { return !IsWithin(control, place); });
+            WorkOneOf(std::move(controls));
+        }
+        if (!dice_.OneIn(8)) Frames(1);
+    }
 }
 
 void Monkey::Drag() {

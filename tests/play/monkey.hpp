@@ -40,6 +40,7 @@ private:
     void Type();
     void PressBack();
 
+    void Build();
     void Drag();
     void Idle();
     void LookAway();
@@ -48,6 +49,7 @@ private:
     void KillOrQuit();
     void Relaunch();
 
+    void WorkOneOf(std::vector<Node> untried);
     void Tap(Vec2 point, const std::string& what);
     [[nodiscard]] std::vector<Node> ShownControls();
     [[nodiscard]] Vec2 AnyPoint();

@@ -14,6 +14,9 @@ namespace {
 /// Built up in the middle, with room to build around that, and with some of everything in the bag.
 SavedIsland RichIsland() {
     SavedIsland island = FullIsland(4).WithLand(PanelAt(6, 6));
+    island.With([](SaveTables& save) {
+        for (int id = 0; id < std::ssize(save.ObjDic); id += 2) save.ObjDic.at(id).Lv = 1;
+    });
     for (const ItemId item : EnumValues<ItemId>()) {
         if (EnumName(item).starts_with("Bag_")) island.WithItem(item, item == ItemId::Bag_SoundTest ? 1 : 20);
     }
