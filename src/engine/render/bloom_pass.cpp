@@ -15,7 +15,8 @@ void main() {
 }
 )";
 
-// Squared, so that lamps glow and a grey day does not turn to fog.
+// Cubed, so that lamps glow and a grey day does not turn to fog. The higher the threshold, the more is made
+// of what passes it.
 constexpr std::string_view kExtract = R"(
 uniform sampler2D source;
 uniform vec2 stride;
@@ -25,7 +26,8 @@ out vec4 pixel;
 
 vec3 bright(vec2 offset) {
     vec3 color = max(texture(source, place + offset * stride).rgb - threshold, 0.0);
-    return color * dot(color, vec3(0.4, 0.4, 0.2));
+    float brightness = dot(color, vec3(0.45, 0.4, 0.15));
+    return color * brightness * brightness * (1.2 + 16.0 * threshold);
 }
 
 void main() {
