@@ -6,7 +6,7 @@
 #include "masterdata/language_manager.hpp"
 #include "model/island_manager.hpp"
 #include "play/online_world.hpp"
-#include "play/tutorial_guide.hpp"
+#include "support/tutorial_guide.hpp"
 
 namespace qm {
 namespace {

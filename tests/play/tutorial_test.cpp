@@ -9,7 +9,7 @@
 #include "model/island_manager.hpp"
 #include "model/object_manager.hpp"
 #include "model/panel_manager.hpp"
-#include "play/tutorial_guide.hpp"
+#include "support/tutorial_guide.hpp"
 
 namespace qm {
 namespace {

@@ -42,6 +42,14 @@ void WindowTour::Beginner() {
     for (const std::string window : {"Shop", "Bag", "Book", "Menu"}) {
         player_->Tap(kDock + window + "Btn");
         Stop("new-" + window);
+        if (window == "Shop") {
+            player_->Tap("Window/ShopWin/Bg/Tab/ItBtn");
+            Stop("new-Shop-It");
+        } else if (window == "Menu") {
+            player_->Tap(kMenu + "AcvBtn");
+            Stop("new-achievements");
+            Close("AcvWin");
+        }
         Close(window + "Win");
     }
     player_->Tap(kDock + "GachaBtn");
@@ -167,7 +175,7 @@ void WindowTour::Quests() {
         Qst& quest = quests.at(entry.first);
         quest.QstVal = quest.QstRwdVal = kFifteenDigits / 1000;
         quest.Val = quest.No == 0 ? quest.QstVal : quest.QstVal / 2;
-        quest.IsComp = quest.No == 3;
+        quest.IsComp = quest.No == 2;
     }
     player_->Wait(1);
     StopOnEachPage("quests", "QstWin");

@@ -1,10 +1,13 @@
 #include "engine/widgets/paragraph.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
 
 #include <linebreak.h>
 
+#include "engine/widgets/break_cost.hpp"
 #include "engine/widgets/painter.hpp"
 #include "engine/widgets/rect.hpp"
 
@@ -83,10 +86,52 @@ TextFit Paragraph::Break(Vec2 room, float size, bool breaksWords) const {
     return fit;
 }
 
+void Paragraph::Rebreak(std::span<TextLine> lines, float width) const {
+    struct Way {
+        float cost = std::numeric_limits<float>::infinity();
+        std::size_t lastBreak = 0;
+    };
+    const std::size_t first = lines.front().begin;
+    const std::size_t last = lines.back().end;
+    // The cheapest way to fill so many lines with so many characters.
+    std::vector ways(lines.size() + 1, std::vector<Way>(last - first + 1));
+    ways[0][0].cost = 0;
+    for (std::size_t end = first + 1; end <= last; ++end) {
+        if (end < last && breaks_[end - 1] != LINEBREAK_ALLOWBREAK) continue;
+        const float breakCost = end < last ? BreakCost(text_.characters, end) : 0;
+        for (std::size_t begin = first; begin < end; ++begin) {
+            const float slack = (width - Trimmed(begin, end).width) / width;
+            if (slack < 0) continue;
+            for (std::size_t count = 1; count <= lines.size(); ++count) {
+                const float cost = ways[count - 1][begin - first].cost + slack * slack + breakCost;
+                if (Way& way = ways[count][end - first]; cost <= way.cost) way = {cost, begin};
+            }
+        }
+    }
+    if (std::isinf(ways.back().back().cost)) return;
+    for (std::size_t count = lines.size(), end = last; count > 0; --count) {
+        lines[count - 1] = Trimmed(ways[count][end - first].lastBreak, end);
+        end = lines[count - 1].begin;
+    }
+}
+
+TextFit Paragraph::EvenedOut(TextFit fit) const {
+    const auto isBrokenByHand = [this](const TextLine& line, const TextLine& next) {
+        return line.end == line.begin || breaks_[next.begin - 1] == LINEBREAK_MUSTBREAK;
+    };
+    for (auto first = fit.lines.begin(); first != fit.lines.end();) {
+        auto end = std::adjacent_find(first, fit.lines.end(), isBrokenByHand);
+        if (end != fit.lines.end()) ++end;
+        if (end - first > 1) Rebreak({first, end}, (fit.room.x + kTolerance) / fit.size);
+        first = end;
+    }
+    return fit;
+}
+
 TextFit Paragraph::Fit(Vec2 room) const {
     float size = style_.size;
     while (size > style_.minSize) {
-        if (TextFit fit = Break(room, size, false); !fit.overflows) return fit;
+        if (TextFit fit = Break(room, size, false); !fit.overflows) return EvenedOut(std::move(fit));
         size -= kShrinkStep;
     }
     return Break(room, style_.minSize, true);
@@ -97,7 +142,8 @@ float Paragraph::LeftOf(const TextLine& line, float size, const Box& box) const 
 }
 
 float Paragraph::XOf(std::size_t index, const TextFit& fit, const Box& box) const {
-    return LeftOf(fit.lines.empty() ? TextLine{} : fit.lines.front(), fit.size, box) + pens_[index] * fit.size;
+    return LeftOf(fit.lines.empty() ? TextLine{} : fit.lines.front(), fit.size, box) +
+           pens_[index] * fit.size;
 }
 
 void Paragraph::Draw(Painter& painter, const TextFit& fit, const Box& box, Color color, float outline) const {

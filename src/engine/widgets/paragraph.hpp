@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,8 @@ public:
     }
     [[nodiscard]] const std::u32string& Characters() const { return text_.characters; }
 
-    /// Wraps, then shrinks, and only at the smallest size breaks inside a word.
+    /// Wraps, then shrinks, and only at the smallest size breaks inside a word. Wrapped lines come out
+    /// about equally long, and end with a sentence or a phrase where they can.
     [[nodiscard]] TextFit Fit(Vec2 room) const;
     /// Where a character of the first line starts, or that line ends.
     [[nodiscard]] float XOf(std::size_t index, const TextFit& fit, const Box& box) const;
@@ -66,6 +68,9 @@ private:
     [[nodiscard]] TextLine Trimmed(std::size_t begin, std::size_t end) const;
     [[nodiscard]] std::size_t LineEnd(std::size_t begin, float width, bool breaksWords) const;
     [[nodiscard]] TextFit Break(Vec2 room, float size, bool breaksWords) const;
+    /// Breaks the same text into as many lines, at better places.
+    void Rebreak(std::span<TextLine> lines, float width) const;
+    [[nodiscard]] TextFit EvenedOut(TextFit fit) const;
     [[nodiscard]] float LeftOf(const TextLine& line, float size, const Box& box) const;
 
     std::string source_;

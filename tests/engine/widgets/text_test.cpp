@@ -27,14 +27,18 @@ TEST(Text, WrapsThenShrinksThenBreaksWords) {
         float size;
         Lines lines;
     } cases[] = {
-        {"a quiet island in rain", {140, 100}, 20, {"a quiet island", "in rain"}},
+        {"a quiet island in rain", {140, 100}, 20, {"a quiet", "island in rain"}},
         {"one\r\n\ntwo", {200, 100}, 20, {"one", "", "two"}},
-        {"あいうえおかき", {100, 100}, 20, {"あいうえお", "かき"}},
-        {"あいうえお。か", {100, 100}, 20, {"あいうえ", "お。か"}},  // A full stop never starts a line.
+        {"あいうえおかき", {100, 100}, 20, {"あいうえ", "おかき"}},
+        {"あい」うえ", {80, 100}, 20, {"あい」", "うえ"}},  // A closing mark never starts a line.
         {"あいうえおかきく", {120, 24}, 15, {"あいうえおかきく"}},
         {"island", {200, 18}, 15, {"island"}},
         {"WWWWWWWWWW", {52, 100}, 10, {"WWWWW", "WWWWW"}},
         {"", {0, 0}, 20, {}},
+        // Filling each line in turn would leave an orphan in each of these.
+        {"Rain fell. The tree grew", {205, 100}, 20, {"Rain fell.", "The tree grew"}},
+        {"朽ち果てたスーパー", {165, 100}, 20, {"朽ち果てた", "スーパー"}},
+        {"雨\n\n木が育ち、島が広がります。", {245, 200}, 20, {"雨", "", "木が育ち、", "島が広がります。"}},
     };
     for (const auto& [content, box, size, lines] : cases) {
         const TextScene scene{content, box};
