@@ -17,14 +17,22 @@ namespace {
 constexpr int kSecondsBetweenVideos = 50;
 constexpr int kMinutesToWarmUp = 3;
 
-std::size_t HeapInUse() {
 #ifdef __SANITIZE_ADDRESS__
+/// Lists keep the room that their fullest moment needed.
+constexpr std::size_t kHeapSlack = 32 << 10;
+
+std::size_t HeapInUse() {
     return __sanitizer_get_current_allocated_bytes();
+}
 #else
+/// The C library counts the freed blocks in its cache as used, and that holds nearly this much.
+constexpr std::size_t kHeapSlack = 256 << 10;
+
+std::size_t HeapInUse() {
     const auto heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
-#endif
 }
+#endif
 
 struct Load {
     std::size_t nodes = 0;
@@ -79,7 +87,6 @@ Load LoadAtRest(Player& player) {
 
 /// QUILLMERE_FEVER_MINUTES=1440 makes it a day.
 TEST(Endurance, NothingGrowsUnderAConstantBirdFever) {
-    constexpr std::size_t kHeapSlack = 64 << 10;
     Player player{FullIsland(4).With([](SaveTables& save) { save.Il.IsOpenReviewMsg = true; })};
     const Load mostAtFirst = KeepAFeverGoing(player, kMinutesToWarmUp);
     const Load first = LoadAtRest(player);
