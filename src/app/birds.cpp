@@ -11,7 +11,6 @@
 #include "masterdata/tables/bird_table.hpp"
 #include "model/ability_manager.hpp"
 #include "model/island_manager.hpp"
-#include "model/item_manager.hpp"
 #include "model/quest_manager.hpp"
 #include "model/record_manager.hpp"
 #include "scene/island/floating_message.hpp"
@@ -45,6 +44,13 @@ ItemId RewardOf(BirdTypes kind) {
         case BirdTypes::MovieWood: return ItemId::Mtl_Wood;
         default: return ItemId::Mtl_Energy;
     }
+}
+
+/// Pays a bird in this item, and says what it paid.
+ItemData SetAnimalItemData(ItemId item, BirdTypes kind) {
+    const ItemData reward{item, AbMng::Ins().GetTapAnimalVal(kind)};
+    AbMng::Pay(reward, false);
+    return reward;
 }
 
 }  // namespace
@@ -97,15 +103,10 @@ void Birds::Tap(const Node& bird, BirdTypes kind) {
     bird.Destroy();
 
     if (kind == BirdTypes::Movie) {
-        WinMng::Ins().OpenMsgYnWin(Lm::Get(Lk::MsgBirdMovie), "", true, [this] { MovieAcBird(); }, {});
+        WinMng::Ins().OpenMsgYnWin(Lm::Get(Lk::MsgBirdMovie), "", true, [this] { MovieAcBird(); });
         return;
     }
-    const ItemData reward{RewardOf(kind), AbMng::Ins().GetTapAnimalVal(kind)};
-    if (reward.Id == ItemId::Mtl_Energy) {
-        IlMng::Ins().AddEnergy(reward.Cnt, true);
-    } else {
-        ItemMng::Ins().AddCnt(reward, true);
-    }
+    const ItemData reward = SetAnimalItemData(RewardOf(kind), kind);
     ShowItemMsg(reward.Id, reward.Cnt, bird.Position());
 }
 

@@ -9,8 +9,7 @@
 #include "masterdata/def.hpp"
 #include "masterdata/language_manager.hpp"
 #include "model/ability_manager.hpp"
-#include "model/island_manager.hpp"
-#include "model/item_manager.hpp"
+#include "model/data.hpp"
 #include "scene/sound.hpp"
 #include "ui/window_manager.hpp"
 
@@ -43,7 +42,7 @@ std::vector<ItemData2> IconMovieReward(Mm<int> crystals) {
 void AnnounceFever(Lk text) {
     const std::string message =
         Format("{0}\n\n{1}", Lm::Get(Lk::MsgMovieOk), Format(Lm::Get(text), kFeverSeconds));
-    WinMng::Ins().OpenMsgOkWin(message, "", true, {});
+    WinMng::Ins().OpenMsgOkWin(message);
 }
 
 Bonuses::Bonuses()
@@ -78,26 +77,20 @@ void Bonuses::OfferIcon() {
     Au::Ins().PlaySeBtn();
     movieBtn_.SetActive(false);
     WinMng::Ins().OpenMsgMtlYnWin(Lm::Get(Lk::MsgIconMovie), Lm::Get(Lk::MsgMovieConfirm),
-                                  IconMovieReward(Def::MOVIE_ICON_REWARD), true, MovieAcIcon, {});
+                                  IconMovieReward(Def::MOVIE_ICON_REWARD), true, MovieAcIcon);
 }
 
 void Bonuses::OfferBalloon() {
     Au::Ins().PlaySeBtn();
     movieBtn2_.SetActive(false);
-    WinMng::Ins().OpenMsgYnWin(Lm::Get(Lk::MsgBalloonMovie), "", true, [this] { MovieAcBalloon(); }, {});
+    WinMng::Ins().OpenMsgYnWin(Lm::Get(Lk::MsgBalloonMovie), "", true, [this] { MovieAcBalloon(); });
 }
 
 void Bonuses::MovieAcIcon() {
     const int crystals = Rnd::GetVal(Def::MOVIE_ICON_REWARD);
     const std::vector<ItemData2> rewards = IconMovieReward({crystals, crystals});
-    for (const ItemData2& reward : rewards) {
-        if (reward.Id == ItemId::Mtl_Energy) {
-            IlMng::Ins().AddEnergy(reward.Cnt.Min, true);
-        } else {
-            ItemMng::Ins().AddCnt(reward.Id, reward.Cnt.Min, true, true);
-        }
-    }
-    WinMng::Ins().OpenMsgMtlOkWin(Lm::Get(Lk::MsgMovieOk), Lm::Get(Lk::MsgGetItems), rewards, true, {});
+    for (const ItemData2& reward : rewards) AbMng::Pay({reward.Id, reward.Cnt.Min}, true);
+    WinMng::Ins().OpenMsgMtlOkWin(Lm::Get(Lk::MsgMovieOk), Lm::Get(Lk::MsgGetItems), rewards, true);
 }
 
 void Bonuses::MovieAcBalloon() {

@@ -5,7 +5,7 @@
 #include "engine/render/environment.hpp"
 #include "foundation/run_flags.hpp"
 #include "foundation/scene_roots.hpp"
-#include "masterdata/language_manager.hpp"
+#include "model/data.hpp"
 #include "scene/island_view.hpp"
 #include "scene/sound.hpp"
 #include "ui/hud/main_hud.hpp"
@@ -34,22 +34,20 @@ void Listeners::IslandLevelRose() {
     Au::Ins().PlaySeLvUp();
     // A bird can bring a level during a visit, whose island keeps all its panels.
     if (!Tmp::Ins().IsOtherIsland) Vm::Ins().UpdateCanPutPnlActive();
-}
-
-void Listeners::QuestsOpened() {
-    Top::Ins().UpdateBtn(false, true);
+    // The quests' button may be due. Income flows during the tutorial too, whose HUD must stay locked.
+    if (Data::Ins().Ttr.IsComp) Top::Ins().UpdateBtn(false, true);
 }
 
 void Listeners::ShowLine(const std::string& text, float seconds) {
-    Top::Ins().AddTopMsg(seconds, text, {});
+    Top::Ins().AddTopMsg(seconds, text);
 }
 
 void Listeners::ShowMessage(const std::string& text) {
-    WinMng::Ins().OpenMsgOkWin(text, "", true, {});
+    WinMng::Ins().OpenMsgOkWin(text);
 }
 
 void Listeners::Ask(const std::string& question, Action onYes) {
-    WinMng::Ins().OpenMsgYnWin(question, "", true, std::move(onYes), {});
+    WinMng::Ins().OpenMsgYnWin(question, "", true, std::move(onYes));
 }
 
 void Listeners::ShowDugGoods(int objId) {
@@ -126,7 +124,7 @@ void Listeners::ClosePanelInfo() {
 }
 
 void Listeners::MoveEnded() {
-    Top::Ins().DelTopMsg(Lm::Get(Lk::MsgMoveObj));
+    InfoWin::Ins().LeaveMoveMode();
 }
 
 void Listeners::TutorialReached(TtrId step) {
@@ -135,8 +133,7 @@ void Listeners::TutorialReached(TtrId step) {
 
 void Listeners::SetWaiting(bool isWaiting) {
     if (!isWaiting) return WaitWin::Ins().Close();
-    WaitWin::Ins().SetMsgWaiting();
-    WaitWin::Ins().Open();
+    WaitWin::Ins().OpenWaiting();
 }
 
 void Listeners::ShowVisitedObject(ObjId kind, int level) {
@@ -144,9 +141,7 @@ void Listeners::ShowVisitedObject(ObjId kind, int level) {
 }
 
 void Listeners::VisitWasGivenUp() {
-    WaitWin::Ins().Close();
-    OtherWin::Ins().SwWindow(true);
-    OtherWin::Ins().SwObjWt(true);
+    OtherWin::Ins().ArriveHome();
 }
 
 void Listeners::ShowError(const std::string& text, Action onOk) {

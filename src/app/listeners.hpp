@@ -12,7 +12,6 @@ public:
     void MaterialChanges(ItemId id, std::int64_t before, std::int64_t change, bool showChange) override;
     void EnergyGained(std::int64_t amount, bool showAmount) override;
     void IslandLevelRose() override;
-    void QuestsOpened() override;
     void ShowLine(const std::string& text, float seconds) override;
     void ShowMessage(const std::string& text) override;
     void Ask(const std::string& question, Action onYes) override;

@@ -68,15 +68,15 @@ float TapEnergy() {
     return std::max(0.1f, (10 - tens) / tens);
 }
 
-void Pay(const ItemData& line, bool showTop) {
+}  // namespace
+
+void AbMng::Pay(const ItemData& line, bool showTop) {
     if (line.Id == ItemId::Mtl_Energy) {
         IlMng::Ins().AddEnergy(line.Cnt);
     } else {
         ItemMng::Ins().AddCnt(line.Id, line.Cnt, showTop, true);
     }
 }
-
-}  // namespace
 
 void AbMng::Calculation() {
     energy_ = coin_ = wood_ = {};

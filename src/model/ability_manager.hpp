@@ -19,6 +19,8 @@ public:
     /// Pays for `time` seconds away.
     void LeaveBonus(std::int64_t time);
 
+    /// Gives energy to the island, and anything else to the player's stock, saved.
+    static void Pay(const ItemData& line, bool showTop);
     /// Pays for a balloon over an object whose first ability is `ab`, and says what it paid.
     ItemData TapBalloon(const Ab& ab, int lv);
     [[nodiscard]] ItemData GetTapBaloonVal(std::int64_t val, ItemId ii, float upVal) const;

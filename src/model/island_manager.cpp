@@ -103,10 +103,7 @@ void IlMng::CelebrateLevel() {
     std::string body;
     if (listener.IsUnlockLevel(lv))
         body += '\n' + Format(Lm::Get(Lk::MsgLdCntUp), listener.CountOpenPanels());
-    if (lv == Def::FUNK_QST_NEED_LV) {
-        body += NewFunctionLine(Lk::Quest);
-        listener.QuestsOpened();
-    }
+    if (lv == Def::FUNK_QST_NEED_LV) body += NewFunctionLine(Lk::Quest);
     if (lv == Def::REVIEW_IL_LV) OpenReview();
     if (lv == Def::OTHER_IL_LV) body += NewFunctionLine(Lk::Other);
     body += GrantRewards(lv);

@@ -23,10 +23,8 @@ public:
     virtual void MaterialChanges(ItemId id, std::int64_t before, std::int64_t change, bool showChange) = 0;
     virtual void EnergyGained(std::int64_t amount, bool showAmount) = 0;
     /// Once for a gain, however many levels it brought: the level-up sound is due, and so are any panels
-    /// that open at the levels passed over.
+    /// and buttons that open at the levels passed over.
     virtual void IslandLevelRose() = 0;
-    /// The island has reached the level of the daily quests, whose button can now be shown.
-    virtual void QuestsOpened() = 0;
 
     /// A line on the HUD, without a picture.
     virtual void ShowLine(const std::string& text, float seconds) = 0;

@@ -25,6 +25,7 @@ public:
 
     virtual void OpenPanelInfo(int ldId, int blId) = 0;
     virtual void ClosePanelInfo() = 0;
+    /// The move is made: the window that began move mode is to leave it.
     virtual void MoveEnded() = 0;
 
     virtual void TutorialReached(TtrId step) = 0;

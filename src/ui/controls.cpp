@@ -22,6 +22,12 @@ void OnTap(const Node& parent, std::string_view path, Action action) {
     OnTap(parent.Find(path), std::move(action));
 }
 
+void WireSteppers(const Node& row) {
+    const Ref<Slider> slider = Ugui::GetSld(row, "Sld");
+    OnTap(row, "MinusBtn", [slider] { slider->SetValue(slider->Value() - 1); });
+    OnTap(row, "PlusBtn", [slider] { slider->SetValue(slider->Value() + 1); });
+}
+
 void ShowPrice(const Node& row, const std::vector<ItemData>& price, std::string_view label) {
     FillChildren(row, price, [label](const Node& chip, const ItemData& line) {
         Ugui::SetImg(chip, "Img", Rs::LdItemImg(line.Id));

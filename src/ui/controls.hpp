@@ -25,6 +25,9 @@ void SetLabels(const Node& parent, std::initializer_list<Label> labels);
 void OnTap(const Node& button, Action action);
 void OnTap(const Node& parent, std::string_view path, Action action);
 
+/// Lets "MinusBtn" and "PlusBtn" below `row` step its slider "Sld" by one.
+void WireSteppers(const Node& row);
+
 /// Shows the n-th child of `parent` for the n-th element, through `draw(child, element)`, and hides the rest.
 template <class List, class Draw>
 void FillChildren(const Node& parent, const List& elements, Draw draw) {

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "foundation/format.hpp"
+#include "foundation/routine_runner.hpp"
 #include "foundation/ui_lookup.hpp"
 #include "scene/sound.hpp"
 
 namespace qm {
 namespace {
+
+constexpr float kRefreshSeconds = 1;
 
 Node FindOr(const Node& parent, std::string_view path, const Node& fallback) {
     const Node found = parent.Find(path);
@@ -46,11 +49,27 @@ void PagedWindow::UpdatePage() {
     Ugui::SetIntrct(pager_, "LeftBtn", pageNo_ != 1);
     Ugui::SetIntrct(pager_, "RightBtn", pageNo_ != pageCount_);
 
-    std::size_t index = pageSize_ * (pageNo_ - 1);
-    const std::size_t end = std::min(index + pageSize_, ElementCount());
+    SetCont(pageSize_ * (pageNo_ - 1));
+}
+
+void PagedWindow::SetCont(std::size_t first) {
+    std::size_t index = first;
+    const std::size_t end = std::min(first + pageSize_, ElementCount());
     for (const Node& slot : slots_) {
         slot.SetActive(index < end);
         if (index < end) DrawElement(slot, index++);
+    }
+}
+
+void PagedWindow::StartRefreshing() {
+    StopRefreshing();
+    refresh_ = Ic::Ins().Do(UpdateInfo());
+}
+
+Routine PagedWindow::UpdateInfo() {
+    while (true) {
+        UpdatePage();
+        co_await Seconds(kRefreshSeconds);
     }
 }
 

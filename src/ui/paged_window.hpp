@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/routine.hpp"
 #include "ui/window.hpp"
 
 namespace qm {
@@ -30,12 +31,19 @@ protected:
     /// Once for each slot, before the first page is drawn: the place to wire its click.
     virtual void InitPageCont(const Node& /*slot*/) {}
 
+    /// For a page whose values the island changes behind it: draws it now and every second until stopped.
+    void StartRefreshing();
+    void StopRefreshing() { refresh_.Stop(); }
+
     [[nodiscard]] const std::vector<Node>& Slots() const { return slots_; }
 
 private:
     [[nodiscard]] virtual std::size_t ElementCount() const = 0;
     virtual void DrawElement(const Node& slot, std::size_t index) = 0;
 
+    /// Fills the slots with the elements from `first` on, and hides those left over.
+    void SetCont(std::size_t first);
+    Routine UpdateInfo();
     void Turn(int pages);
 
     Node pager_;
@@ -44,6 +52,7 @@ private:
     std::size_t pageSize_;
     int pageNo_ = 1;
     int pageCount_ = 1;
+    RoutineHandle refresh_;
 };
 
 /// A paged window over a list of T.

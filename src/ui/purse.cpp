@@ -9,7 +9,10 @@ namespace qm {
 Purse::Purse(const DataTree& settings) : item_{Cvt::StrToEnum<ItemId>(settings["item"].As<std::string>())} {}
 
 void Purse::Update(float /*seconds*/) {
-    Ugui::SetTxt(Owner(), "Cnt", Cvt::Long2CommaStr(ItemMng::Ins().Get(item_).Cnt));
+    const std::int64_t held = ItemMng::Ins().Get(item_).Cnt;
+    if (held == shown_) return;
+    shown_ = held;
+    Ugui::SetTxt(Owner(), "Cnt", Cvt::Long2CommaStr(held));
 }
 
 }  // namespace qm

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/core/data_tree.hpp"
 #include "engine/scene/component.hpp"
 #include "masterdata/ids/item_id.hpp"
@@ -16,6 +19,7 @@ private:
     void Update(float seconds) override;
 
     ItemId item_;
+    std::optional<std::int64_t> shown_;
 };
 
 }  // namespace qm

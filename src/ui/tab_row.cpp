@@ -25,7 +25,9 @@ constexpr std::array<TabButton, 4> kButtons{{
 
 TabRow::TabRow(Node row, const std::function<void(Tab::Types)>& onTap) : row_{std::move(row)} {
     for (const TabButton& button : kButtons) {
-        if (const Node node = row_.Find(button.name)) OnTap(node, [onTap, tab = button.tab] { onTap(tab); });
+        if (const Node node = row_.Find(button.name)) {
+            Ugui::SetBtnOnClk(node, [onTap, tab = button.tab] { onTap(tab); });
+        }
     }
 }
 

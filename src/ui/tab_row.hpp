@@ -10,7 +10,7 @@ namespace qm {
 /// A window's row of tabs: those of "LdBtn", "TrBtn", "GdBtn" and "ItBtn" that its layout has.
 class TabRow {
 public:
-    /// A tap plays the button sound and then calls `onTap`.
+    /// `onTap` decides whether a tap counts, so the sound is left to it.
     TabRow(Node row, const std::function<void(Tab::Types)>& onTap);
 
     /// The current tab is the one that cannot be tapped.

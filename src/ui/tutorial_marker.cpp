@@ -17,7 +17,8 @@ constexpr float kPanelSpotRadius = 0.45f;
 
 /// On these steps no panel can do harm: the wrong ones only bounce.
 bool IsOnIsland(TtrId step) {
-    return step == TtrId::Ttr_0_2 || step == TtrId::Ttr_0_6 || step == TtrId::Ttr_3_0 || step == TtrId::Ttr_1_1;
+    return step == TtrId::Ttr_0_2 || step == TtrId::Ttr_0_6 || step == TtrId::Ttr_3_0 ||
+           step == TtrId::Ttr_1_1;
 }
 
 Node ControlOf(TtrId step) {
@@ -34,7 +35,8 @@ Node ControlOf(TtrId step) {
         case TtrId::Ttr_2_2: {
             // The player may say No to the dig, and has to be able to ask again.
             const Node closeResult = canvas.Find("Window/GachaWin/InfoPnl/Bg/CloseBtn");
-            return closeResult && closeResult.IsShown() ? closeResult : canvas.Find("Window/GachaWin/Bg/1Btn");
+            return closeResult && closeResult.IsShown() ? closeResult
+                                                        : canvas.Find("Window/GachaWin/Bg/1Btn");
         }
         default: return {};
     }
@@ -53,7 +55,8 @@ std::optional<Box> ScreenBoxOf(TtrId step) {
         const Camera& camera = *Ugui::GetCmr(Tf::Ins().MainCmr());
         const Vec3 middle = PanelToTap().Position();
         const Vec2 centre = camera.WorldToScreen(middle);
-        const float radius = glm::distance(centre, camera.WorldToScreen(middle + Vec3{kPanelSpotRadius, 0, 0}));
+        const float radius =
+            glm::distance(centre, camera.WorldToScreen(middle + Vec3{kPanelSpotRadius, 0, 0}));
         return Box{centre - radius, centre + radius};
     }
     const Node control = ControlOf(step);

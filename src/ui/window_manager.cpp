@@ -42,14 +42,16 @@ void DrawLine(const Node& row, const ItemData2& line) {
 
     const std::string first = Cvt::Long2CommaStr(least);
     Ugui::SetImg(row, "Img", Rs::LdItemImg(line.Id));
-    Ugui::SetTxt(row, "Val/Text", least == most ? first : Format("{0} - {1}", first, Cvt::Long2CommaStr(most)));
+    Ugui::SetTxt(row, "Val/Text",
+                 least == most ? first : Format("{0} - {1}", first, Cvt::Long2CommaStr(most)));
 }
 
 }  // namespace
 
 void WinMng::SetWin(bool useAnim, WinTypes wt, const std::string& msg, const std::string& msg2,
                     const std::optional<MtlList>& mtlList, Action yesAc, Action noAc, Action okAc) {
-    const auto dialog = std::make_shared<Dialog>(Dialog{Ugui::InstGo(Rs::Ld("MsgWin"), Tf::Ins().Canvas()), useAnim});
+    const auto dialog =
+        std::make_shared<Dialog>(Dialog{Ugui::InstGo(Rs::Ld("MsgWin"), Tf::Ins().Canvas()), useAnim});
     const Node bg = dialog->root.Find("Bg");
     if (useAnim) {
         bg.SetLocalScale(Vec3{0});
@@ -67,7 +69,8 @@ void WinMng::SetWin(bool useAnim, WinTypes wt, const std::string& msg, const std
     Ugui::SetActive(bg, "Ok", wt == WinTypes::Ok);
     const auto setButton = [&](std::string_view path, Lk label, void (Au::*playSound)(), Action action) {
         SetLabels(bg.Find(path), {{"Text", label}});
-        Ugui::SetBtnOnClk(bg, path, [dialog, playSound, action = std::move(action)] { dialog->Answer(playSound, action); });
+        Ugui::SetBtnOnClk(
+            bg, path, [dialog, playSound, action = std::move(action)] { dialog->Answer(playSound, action); });
     };
     setButton("Yn/YesBtn", Lk::Yes, &Au::PlaySeBtn, std::move(yesAc));
     setButton("Yn/NoBtn", Lk::No, &Au::PlaySeBackBtn, std::move(noAc));
@@ -99,7 +102,8 @@ void WinMng::OpenMsgMtlOkWin(const std::string& msg, const std::string& msg2, co
 
 void WinMng::OpenQuitWin() {
     if (std::exchange(isOpenQuitWin_, true)) return;
-    OpenMsgYnWin(Lm::Get(Lk::MsgQuit), "", true, [this] { QuitSoon(true); }, [this] { isOpenQuitWin_ = false; });
+    OpenMsgYnWin(
+        Lm::Get(Lk::MsgQuit), "", true, [this] { QuitSoon(true); }, [this] { isOpenQuitWin_ = false; });
 }
 
 void WinMng::QuitSoon(bool useAnim) {

@@ -27,10 +27,10 @@ public:
                       Action noAction = {});
     /// Stays until the application ends.
     void OpenMsgNoBtnWin(const std::string& msg, const std::string& msg2, bool useAnim);
-    void OpenMsgMtlYnWin(const std::string& msg, const std::string& msg2, const MtlList& mtlList, bool useAnim,
-                         Action yesAction, Action noAction = {});
-    void OpenMsgMtlOkWin(const std::string& msg, const std::string& msg2, const MtlList& mtlList, bool useAnim,
-                         Action okAction = {});
+    void OpenMsgMtlYnWin(const std::string& msg, const std::string& msg2, const MtlList& mtlList,
+                         bool useAnim, Action yesAction, Action noAction = {});
+    void OpenMsgMtlOkWin(const std::string& msg, const std::string& msg2, const MtlList& mtlList,
+                         bool useAnim, Action okAction = {});
 
     void OpenQuitWin();
     /// Stops the main loop, says that the game is saving, and quits a moment later.

@@ -37,7 +37,7 @@ TEST_F(Island, OnlyTheLevelReachedGivesItsRewards) {
     EXPECT_THAT(Rise(14, 16), Not(Contains(StartsWith("message"))));
     EXPECT_EQ(Held(ItemId::Bag_Pickel), 0);
 
-    EXPECT_THAT(Rise(19, 20), ElementsAre("level rose", "line: Island lv is 20 !", "quests opened",
+    EXPECT_THAT(Rise(19, 20), ElementsAre("level rose", "line: Island lv is 20 !",
                                           "message: Island lv is 20 !\nYou can use \"" + Lm::Get(Lk::Quest) +
                                               "\".\n\nGet 1 \"Item Pouch\" !",
                                           "energy 15900 shown"));

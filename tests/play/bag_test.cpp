@@ -2,6 +2,7 @@
 
 #include "model/item_manager.hpp"
 #include "model/object_manager.hpp"
+#include "model/quest_manager.hpp"
 #include "support/player.hpp"
 
 namespace qm {
@@ -31,7 +32,13 @@ TEST(Bag, GroupsWhatIsNotPlacedByKindAndLevel) {
 }
 
 TEST(Bag, RecyclesTheChosenNumberOfOneLevelForTheCrystalsShown) {
-    Player player{IslandAfterTutorial().WithInBag(ObjId::Gd_House1, 3).WithInBag(ObjId::Gd_House1, 1, 5)};
+    const auto setQuest = [](SaveTables& save) {
+        save.QuestDic[0] = {.No = 0, .QstId = QstId::DelGoods, .QstVal = 5, .QstRwdId = QstRwdId::Mgm};
+    };
+    Player player{IslandAfterTutorial()
+                      .WithInBag(ObjId::Gd_House1, 3)
+                      .WithInBag(ObjId::Gd_House1, 1, 5)
+                      .With(setQuest)};
     player.Tap("Top/BtnList/Open/BagBtn");
     player.Tap("Window/BagWin/Bg/Tab/GdBtn");
     player.Tap("Window/BagWin/Bg/Page/Gd_House1_Lv1");
@@ -53,6 +60,7 @@ TEST(Bag, RecyclesTheChosenNumberOfOneLevelForTheCrystalsShown) {
     player.Relaunch();
     EXPECT_EQ(player.Count(ItemId::Mtl_Mgm), 10);
     EXPECT_EQ(ObjMng::Ins().GetCnt(ObjId::Gd_House1), 2);
+    EXPECT_EQ(QstMng::Ins().Get(0).Val, 2);
 }
 
 TEST(Bag, TheDialogStaysOpenUntilTheLastFeatherIsUsed) {

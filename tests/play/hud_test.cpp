@@ -33,11 +33,22 @@ TEST(Hud, TheLastLevelIsNotOverwrittenByACountStillRunning) {
     EXPECT_EQ(Ugui::GetSld(player.Find("Top/Status/Lv/Sld"))->Value(), 1);
 }
 
-TEST(Hud, TheQuestButtonComesAtLevelTwenty) {
-    Player player{IslandAfterTutorial().WithLevel(19)};
-    EXPECT_FALSE(player.Sees("Top/BtnList/Open/QuestBtn"));
-    IlMng::Ins().AddEnergy(IlMng::Ins().AnotherEnergy());
-    EXPECT_TRUE(player.Sees("Top/BtnList/Open/QuestBtn"));
+TEST(Hud, TheQuestButtonComesWhenLevelTwentyIsReachedOrPassedOver) {
+    for (const int levels : {1, 2}) {
+        Player player{IslandAfterTutorial().WithLevel(19)};
+        EXPECT_FALSE(player.Sees("Top/BtnList/Open/QuestBtn"));
+        IlMng::Ins().AddEnergy(IlMng::Ins().AnotherEnergy() * (2 * levels - 1));
+        ASSERT_EQ(IlMng::Ins().Lv(), 19 + levels);
+        EXPECT_TRUE(player.Sees("Top/BtnList/Open/QuestBtn")) << levels;
+    }
+}
+
+TEST(Hud, StaysLockedInATutorialThatIsLeftRunningUntilLevelTwenty) {
+    Player player;
+    while (IlMng::Ins().Lv() < 20) IlMng::Ins().AddEnergy(IlMng::Ins().AnotherEnergy());
+    for (const std::string button : {"ShopBtn", "MenuBtn", "GachaBtn", "QuestBtn"}) {
+        EXPECT_FALSE(player.Sees("Top/BtnList/Open/" + button)) << button;
+    }
 }
 
 TEST(Hud, AFeatherHasALineWhileItLasts) {

@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "foundation/ui_lookup.hpp"
+#include "masterdata/language_manager.hpp"
 #include "model/panel_manager.hpp"
 #include "support/player.hpp"
 
@@ -83,6 +84,20 @@ TEST(InfoWindow, CollectingEndsAMoveThatWasBegun) {
     EXPECT_FALSE(player.Find("Top/MsgSv/Please select a location to move."));
     player.TapPanel(PanelAt(3, 1));
     EXPECT_TRUE(PnlMng::Ins().GetPnl(kSpot).HasLd());
+}
+
+TEST(InfoWindow, FollowsAChangeOfLanguageAndLeavesNoLineOfAMoveBehind) {
+    Player player{IslandAfterTutorial().WithObject(kSpot, ObjId::Tr_Coin1)};
+    player.TapPanel(kSpot);
+    player.Tap("Window/InfoWin/Bg/BtnList/1/MoveBtn");
+    for (const auto* button :
+         {"Top/BtnList/Open/MenuBtn", "Window/MenuWin/Bg/Page/StBtn", "Window/StWin/Bg/Lng/JpTgl",
+          "Window/StWin/Bg/CloseBtn", "Window/MenuWin/Bg/CloseBtn"}) {
+        player.Tap(button);
+    }
+    EXPECT_THAT(player.Read("Window/InfoWin/Bg/Name/Text"), testing::HasSubstr(Lm::ObjName(ObjId::Tr_Coin1)));
+    player.Tap("Window/InfoWin/Bg/Close/Btn");
+    EXPECT_FALSE(player.Find("Top/MsgSv/Please select a location to move."));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/ui_lookup.hpp"
 #include "masterdata/def.hpp"
 #include "model/grid.hpp"
+#include "model/island_manager.hpp"
 #include "scene/island_view.hpp"
 #include "scene/weather.hpp"
 #include "support/player.hpp"
@@ -137,6 +138,16 @@ TEST(Sharing, HidesTheHudForThePictureAndBringsItBackWhateverHappens) {
     EXPECT_THAT(machine.Display().captures.at(0).filename(),
                 testing::MatchesRegex("Quillmere_SS[0-9]{14}\\.jpg"));
     EXPECT_THAT(machine.System().clipboard, testing::EndsWith(std::string{Def::URL_GOOGLE_PLAY}));
+}
+
+TEST(Sharing, ADialogThatArrivesWhileTheHudIsHiddenCanBeAnsweredAfterwards) {
+    Player player{IslandAfterTutorial().WithLevel(9)};
+    player.Tap(kButtons + "CmrBtn");
+    IlMng::Ins().AddEnergy(IlMng::Ins().AnotherEnergy());
+    player.Wait(0.6);
+    EXPECT_THAT(player.Message(), testing::HasSubstr("10"));
+    player.Ok();
+    EXPECT_TRUE(player.CanTap(kButtons + "CmrBtn"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "foundation/version.hpp"
 #include "masterdata/language_manager.hpp"
 #include "model/island_manager.hpp"
+#include "model/object_manager.hpp"
 #include "model/save/visit_copy.hpp"
 #include "play/online_world.hpp"
 #include "scene/island_view.hpp"
@@ -189,6 +190,66 @@ TEST_F(Visits, ATapReadsTheVisitedIslandAndShowsTheLandUnderAnUnknownObject) {
     Cross(player, kRows + "STRANGER");
     player.TapPanel(panel);
     EXPECT_EQ(player.Read("OtherTop/InfoPnl/Name/Text"), Lm::ObjName(ObjId::Ld_Soil));
+}
+
+TEST_F(Visits, AnIslandWithoutAPlayTimeDoesNotShowTheLastOnes) {
+    Player player{Traveller(), world.Options()};
+    Forge("STRANGER", "First", "AAAA");
+    OpenList(player);
+    player.Host().Http().script = [](const HttpRequest&) {
+        return HttpReply{HttpReply::Outcome::Success, "\uFEFFSUCCESS#a,Second,1,,x"};
+    };
+    Cross(player, "Window/OtherWin/Bg/UpdateBtn");
+    EXPECT_EQ(player.Read(kRows + "a/Data/Pt/Text"), "");
+}
+
+TEST_F(Visits, TheHudDescribesTurnsAndSharesTheVisitedIsland) {
+    constexpr int kRuins = PanelAt(2, -2);
+    const std::string host =
+        Settle(Traveller().WithObject(kRuins, ObjId::Gd_CastleRuins1, 5).With([](SaveTables& save) {
+            save.Il.Name = "Alpha";
+        }));
+    Player player{Traveller(), world.Options()};
+    OpenList(player);
+    Cross(player, kRows + host);
+
+    player.TapPanel(PanelAt(3, -3));
+    EXPECT_EQ(player.Read("OtherTop/InfoPnl/LdCnt/Text"), "[Need Land]:2x2");
+    EXPECT_EQ(player.Read("OtherTop/InfoPnl/Ab/Text"), ObjMng::Ins().GetAbTxt(ObjId::Gd_CastleRuins1, 5));
+    player.Tap("OtherTop/InfoPnl/BtnList/CloseBtn");
+    EXPECT_FALSE(player.Sees("OtherTop/InfoPnl"));
+
+    const Vec2 before = player.PanelOnScreen(kRuins);
+    player.Hold("OtherTop/RotationBtn", 0.5);
+    EXPECT_GT(glm::distance(player.PanelOnScreen(kRuins), before), 50);
+    EXPECT_FALSE(Tmp::Ins().IsOnCmrRotate || Tmp::Ins().IsOpenWin);
+
+    player.Tap("OtherTop/CmrBtn");
+    EXPECT_TRUE(player.Sees("OtherTop"));
+    EXPECT_FALSE(player.CanTap("OtherTop/BackIlBtn"));
+    player.Wait(0.6);
+    EXPECT_THAT(player.Host().System().clipboard, testing::HasSubstr("Alpha"));
+}
+
+TEST_F(Visits, LevelsEarnedWhileMinimisedOpenTheirPanelsAtHomeAndCloseNoneAway) {
+    const std::string host = Settle(Traveller());
+    Player player{
+        FullIsland(3).WithLevel(33).With([](SaveTables& save) { save.TtrDic[TtrNo::Ttr_Other] = true; }),
+        world.Options()};
+    const int ring = PanelAt(8, 0);
+    ASSERT_FALSE(Vm::Ins().IsOpen(ring));
+    OpenList(player);
+    Cross(player, kRows + host);
+
+    player.LookAway(8h);
+    ASSERT_GE(IlMng::Ins().Lv(), 34);
+    EXPECT_TRUE(Vm::Ins().IsOpen(0));
+    EXPECT_FALSE(player.Sees("Top"));
+
+    while (player.Dialog()) player.Ok();
+    Cross(player, "OtherTop/BackIlBtn");
+    EXPECT_TRUE(Vm::Ins().IsOpen(ring));
+    EXPECT_FALSE(Vm::Ins().IsOpen(0));
 }
 
 }  // namespace

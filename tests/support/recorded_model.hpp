@@ -29,7 +29,6 @@ struct RecordedModel : ModelListener {
         Note("energy {0}{1}", amount, showAmount ? " shown" : "");
     }
     void IslandLevelRose() override { Note("level rose"); }
-    void QuestsOpened() override { Note("quests opened"); }
     void ShowLine(const std::string& text, float /*seconds*/) override { Note("line: {0}", text); }
     void ShowMessage(const std::string& text) override { Note("message: {0}", text); }
     void Ask(const std::string& /*question*/, Action yes) override {

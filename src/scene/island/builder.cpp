@@ -67,8 +67,6 @@ void IslandBuilder::Move(const Pnl& panel) {
     if (!from || !(from->HasBl() ? MoveObject(*from, panel) : MoveLand(*from, panel))) return;
     selection_.panel = &panel;
     selection_.Reflash();
-    hints_.Close();
-    Tmp::Ins().SetMode(Tmp::Modes::None);
     SceneListener::Current().MoveEnded();
 }
 

@@ -51,7 +51,8 @@ Top::Top() : top_{Tf::Ins().Canvas().Find("Top")} {
     WireMainButtons();
     WireCameraButtons();
     for (const ItemId feather : kFeathers) {
-        Tw::FlashGraphicColor(*Ugui::GetTxt(msgSv_.Find(EnumName(feather)), "Msg"), Clr::Clear2, kFeatherFlashSeconds);
+        Tw::FlashGraphicColor(*Ugui::GetTxt(msgSv_.Find(EnumName(feather)), "Msg"), Clr::Clear2,
+                              kFeatherFlashSeconds);
     }
     for (const ItemId id : {ItemId::Mtl_Coin, ItemId::Mtl_Wood, ItemId::Mtl_Mgm}) {
         UpdateMtl(id, ItemMng::Ins().Get(id).Cnt, 0, false);
@@ -62,7 +63,9 @@ void Top::UpdateMtl(ItemId id, std::int64_t val, std::int64_t add, bool showAddV
     const std::string_view name = CounterName(id);
     if (name.empty()) return;
     const Node counter = status_.Find(name);
-    Tw::CntUpText(*Ugui::GetTxt(counter, "Val"), val, val + add, kCountSeconds);
+    Text& count = *Ugui::GetTxt(counter, "Val");
+    Tw::Kill(count);  // A harvest brings dozens of changes a second, of which only the last one shows.
+    Tw::CntUpText(count, val, val + add, kCountSeconds);
     if (showAddVal) ShowAddVal(counter, add);
 }
 
@@ -70,6 +73,7 @@ void Top::UpdateIlInfo(std::int64_t addVal, bool showAddVal) {
     const IlMng& island = IlMng::Ins();
     const Node level = status_.Find("Lv");
     Slider& bar = *Ugui::GetSld(level, "Sld");
+    Tw::Kill(bar);
     Tw::CntUpSliderVal(bar, bar.Value(), island.EnergyVal(), kCountSeconds);
     Ugui::SetTxt(level, "Text", Format(Lm::Get(Lk::LvVal), island.Lv()));
 
@@ -79,7 +83,8 @@ void Top::UpdateIlInfo(std::int64_t addVal, bool showAddVal) {
         missing.text = Lm::Get(Lk::LvMax);
         return;
     }
-    Tw::CntUpText(missing, Count::Add(island.AnotherEnergy(), addVal), island.AnotherEnergy(), kCountSeconds, Lm::Get(Lk::Another));
+    Tw::CntUpText(missing, Count::Add(island.AnotherEnergy(), addVal), island.AnotherEnergy(), kCountSeconds,
+                  Lm::Get(Lk::Another));
     if (showAddVal) ShowAddVal(level, addVal);
 }
 
@@ -97,7 +102,8 @@ void Top::AddTopMsg(float delTime, const std::string& msg, const Picture& pictur
 
 void Top::DelTopMsg(const std::string& msg) {
     const std::vector<Node>& lines = msgSv_.Children();
-    const auto line = std::ranges::find_if(lines, [&](const Node& node) { return node.Name() == msg && !node.IsDoomed(); });
+    const auto line =
+        std::ranges::find_if(lines, [&](const Node& node) { return node.Name() == msg && !node.IsDoomed(); });
     if (line != lines.end()) Ugui::DstGo(*line);
 }
 

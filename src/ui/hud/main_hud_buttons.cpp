@@ -7,10 +7,10 @@
 #include "model/island_manager.hpp"
 #include "model/settings_manager.hpp"
 #include "scene/island_view.hpp"
-#include "ui/screenshot.hpp"
 #include "ui/controls.hpp"
-#include "ui/hud/rotate_button.hpp"
 #include "ui/hud/main_hud.hpp"
+#include "ui/hud/rotate_button.hpp"
+#include "ui/screenshot.hpp"
 #include "ui/windows/bag_window.hpp"
 #include "ui/windows/book_window.hpp"
 #include "ui/windows/gacha_window.hpp"
@@ -30,7 +30,8 @@ constexpr float kFoldSeconds = 0.3f;
 /// The camera is on its way for this long.
 constexpr float kViewSwitchSeconds = 1;
 
-void CrossFade(const Node& leaving, const Node& coming) {
+/// Cross-fades from one form of a list to the other.
+void OnClkViewBtn(const Node& coming, const Node& leaving) {
     Ugui::Gc<CanvasGroup>(leaving)->alpha = kOpacity;
     Ugui::Gc<CanvasGroup>(coming)->alpha = 0;
     Tw::CgAlfa(leaving, 0, kFoldSeconds);
@@ -46,8 +47,8 @@ void CrossFade(const Node& leaving, const Node& coming) {
 void WireFolding(const Node& list) {
     const Node unfolded = list.Find("Open");
     const Node folded = list.Find("Close");
-    OnTap(unfolded, "CloseBtn", [=] { CrossFade(unfolded, folded); });
-    OnTap(folded, "OpenBtn", [=] { CrossFade(folded, unfolded); });
+    OnTap(unfolded, "CloseBtn", [=] { OnClkViewBtn(folded, unfolded); });
+    OnTap(folded, "OpenBtn", [=] { OnClkViewBtn(unfolded, folded); });
 }
 
 template <class SomeWindow>
@@ -68,7 +69,7 @@ void Top::UpdateBtn(bool isTtr, bool showGacha) {
         Ugui::SetActive(mainButtons_, button, !isTtr);
     }
     Ugui::SetActive(mainButtons_, "GachaBtn", showGacha);
-    Ugui::SetActive(mainButtons_, "QuestBtn", IlMng::Ins().OverLv(Def::FUNK_QST_NEED_LV));
+    Ugui::SetActive(mainButtons_, "QuestBtn", !isTtr && IlMng::Ins().OverLv(Def::FUNK_QST_NEED_LV));
 
     cmrList_.SetActive(tutorial.IsComp);
     Ugui::SetActive(cameraButtons_, "HatenaBtn", StMng::Ins().IsOnHelpIc());

@@ -8,10 +8,10 @@
 #include "model/object_manager.hpp"
 #include "scene/island_view.hpp"
 #include "scene/sound.hpp"
-#include "ui/screenshot.hpp"
 #include "ui/controls.hpp"
 #include "ui/hud/rotate_button.hpp"
 #include "ui/object_card.hpp"
+#include "ui/screenshot.hpp"
 #include "ui/windows/other_islands_window.hpp"
 #include "ui/windows/wait_window.hpp"
 
@@ -20,19 +20,15 @@ namespace {
 
 void GoHome() {
     OtherWin::Ins().SwObjWt(false);
-    WaitWin::Ins().SetMsgWaiting();
-    WaitWin::Ins().Open();
-    Ic::Ins().Do(Vm::Ins().BackOtherIsland([] {
-        WaitWin::Ins().Close();
-        OtherWin::Ins().SwWindow(true);
-        OtherWin::Ins().SwObjWt(true);
-    }));
+    WaitWin::Ins().OpenWaiting();
+    Ic::Ins().Do(Vm::Ins().BackOtherIsland([] { OtherWin::Ins().ArriveHome(); }));
 }
 
 }  // namespace
 
 OtherTop::OtherTop() : top_{Tf::Ins().Canvas().Find("OtherTop")} {
-    Ugui::SetBtnOnClk(top_, "CmrBtn", [this] { Tweet::Ins().Do(true, Format(Lm::Get(Lk::TwOtherMsg), islandName_)); });
+    Ugui::SetBtnOnClk(top_, "CmrBtn",
+                      [this] { Tweet::Ins().Do(true, Format(Lm::Get(Lk::TwOtherMsg), islandName_)); });
     WireRotateButton(top_.Find("RotationBtn"));
     Ugui::SetBtnOnClk(info_, "BtnList/CloseBtn", [this] {
         Au::Ins().PlaySeBackBtn();
@@ -56,7 +52,8 @@ void OtherTop::Close() {
 
 void OtherTop::UpdateInfoPnl(ObjId id, int lv) {
     const ObjBs& kind = ObjMng::Ins().GetBs(id);
-    const std::string name = kind.Type == ObjBs::Types::Land ? kind.Name() : Format("{0} Lv {1}", kind.Name(), lv);
+    const std::string name =
+        kind.Type == ObjBs::Types::Land ? kind.Name() : Format("{0} Lv {1}", kind.Name(), lv);
     ShowObjectCard(info_, kind, name, ObjMng::Ins().GetAbTxt(id, lv));
 }
 

@@ -2,7 +2,6 @@
 
 #include "foundation/format.hpp"
 #include "foundation/resources.hpp"
-#include "foundation/routine_runner.hpp"
 #include "foundation/ui_lookup.hpp"
 #include "model/achievement_manager.hpp"
 #include "model/counts.hpp"
@@ -14,7 +13,6 @@ namespace qm {
 namespace {
 
 constexpr int kRowsPerPage = 4;
-constexpr float kRefreshSeconds = 1;
 
 }  // namespace
 
@@ -24,22 +22,6 @@ AcvWin::AcvWin() : WindowSwitchPage{{.name = "AcvWin"}, kRowsPerPage} {
 
 void AcvWin::Localize() {
     SetLabels(Bg, {{"Ttl", Lk::Acv}});
-}
-
-void AcvWin::AfterOpenWindow() {
-    Ic::Stop(refresh_);
-    refresh_ = Ic::Ins().Do(UpdateInfo());
-}
-
-void AcvWin::AfterCloseWindow() {
-    Ic::StopAndClear(refresh_);
-}
-
-Routine AcvWin::UpdateInfo() {
-    while (true) {
-        UpdatePage();
-        co_await Seconds(kRefreshSeconds);
-    }
 }
 
 void AcvWin::InitPageCont(const Node& row) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/routine.hpp"
 #include "foundation/singleton.hpp"
 #include "masterdata/ids/acv_id.hpp"
 #include "ui/paged_window.hpp"
@@ -14,16 +13,12 @@ public:
     void Localize() override;
 
 private:
-    void AfterOpenWindow() override;
-    void AfterCloseWindow() override;
+    void AfterOpenWindow() override { StartRefreshing(); }
+    void AfterCloseWindow() override { StopRefreshing(); }
     void InitPageCont(const Node& row) override;
     void UpdatePageCont(const Node& row, const AcvId& id) override;
 
-    /// Redraws the page every second, since the island plays on behind it.
-    Routine UpdateInfo();
     void Claim(AcvId id);
-
-    RoutineHandle refresh_;
 };
 
 }  // namespace qm

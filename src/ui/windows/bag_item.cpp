@@ -3,7 +3,7 @@
 #include "foundation/format.hpp"
 #include "foundation/resources.hpp"
 #include "model/item_manager.hpp"
-#include "model/object_manager.hpp"
+#include "ui/windows/layout_item.hpp"
 
 namespace qm {
 
@@ -13,16 +13,10 @@ std::vector<BagItem> BagItem::List(Tab::Types tab) {
         for (const Item* item : ItemMng::Ins().GetBagList()) {
             entries.push_back({static_cast<int>(item->Id), 0, item->Cnt, tab});
         }
-        return entries;
-    }
-
-    // The list is sorted, so objects that are alike follow one another.
-    for (const Obj& object : ObjMng::Ins().SortList(Tab::TypesToObjId(tab))) {
-        const int kind = static_cast<int>(object.BsId);
-        if (entries.empty() || entries.back().Id != kind || entries.back().Lv != object.Lv) {
-            entries.push_back({kind, object.Lv, 0, tab});
+    } else {
+        for (const LayoutItem& alike : LayoutItem::List(tab)) {
+            entries.push_back({static_cast<int>(alike.ObjId), alike.Lv, std::ssize(alike.Ids), tab});
         }
-        entries.back().IncrementCnt();
     }
     return entries;
 }

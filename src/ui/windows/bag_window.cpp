@@ -5,6 +5,7 @@
 #include "foundation/format.hpp"
 #include "foundation/ui_lookup.hpp"
 #include "model/item_manager.hpp"
+#include "scene/sound.hpp"
 #include "ui/controls.hpp"
 #include "ui/windows/detail_window.hpp"
 
@@ -15,14 +16,16 @@ constexpr int kCellsPerPage = 14;
 
 }  // namespace
 
-BagWin::BagWin()
-    : WindowSwitchPage{{.name = "BagWin"}, kCellsPerPage}, tabs_{Bg.Find("Tab"), [this](Tab::Types tab) {
-                                                                     SwitchTab(tab);
-                                                                 }} {}
+BagWin::BagWin() : WindowSwitchPage{{.name = "BagWin"}, kCellsPerPage} {}
 
 void BagWin::Localize() {
     SetLabels(Bg, {{"Ttl", Lk::Bag}});
     tabs_.Localize();
+}
+
+void BagWin::OnClickTabBtn(Tab::Types tab) {
+    Au::Ins().PlaySeBtn();
+    SwitchTab(tab);
 }
 
 void BagWin::SwitchTab(Tab::Types tab) {

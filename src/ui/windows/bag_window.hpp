@@ -23,7 +23,9 @@ private:
     void InitPageCont(const Node& cell) override;
     void UpdatePageCont(const Node& cell, const BagItem& entry) override;
 
-    TabRow tabs_;
+    void OnClickTabBtn(Tab::Types tab);
+
+    TabRow tabs_{Bg.Find("Tab"), [this](Tab::Types tab) { OnClickTabBtn(tab); }};
     Tab::Types slctTab_ = Tab::Types::ObjLd;
 };
 

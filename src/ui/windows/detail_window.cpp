@@ -19,8 +19,7 @@ SubWin::SubWin()
     Ugui::SetBtnOnClk(Bg, "Buy/BuyBtn", [this] { Buy(); });
     Ugui::SetBtnOnClk(Bg, "Item/UseBtn", [this] { Use(); });
     Ugui::SetSlrOnVal(delSld_, [this](float) { ShowRecycleCount(); });
-    OnTap(Bg, "Del/SldGr/MinusBtn", [this] { delSld_->SetValue(delSld_->Value() - 1); });
-    OnTap(Bg, "Del/SldGr/PlusBtn", [this] { delSld_->SetValue(delSld_->Value() + 1); });
+    WireSteppers(Bg.Find("Del/SldGr"));
     OnTap(Bg, "Del/DelBtn", [this] { AskToRecycle(); });
 }
 

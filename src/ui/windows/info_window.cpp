@@ -34,26 +34,6 @@ std::string ValueLine(const ObjBs& kind, int level) {
     return Format(Lm::Get(Lk::UpVal), valueAt(level), valueAt(level + 1));
 }
 
-void LeaveMoveMode() {
-    Tmp::Ins().SetMode(Tmp::Modes::None);
-    Vm::Ins().CloseCanPut2();
-    Top::Ins().DelTopMsg(Lm::Get(Lk::MsgMoveObj));
-}
-
-void SwitchMoveMode() {
-    if (Tmp::Ins().Mode() == Tmp::Modes::Move) return LeaveMoveMode();
-    const Pnl* panel = Vm::Ins().SlctPnl();
-    if (!panel) return;
-
-    Tmp::Ins().SetMode(Tmp::Modes::Move);
-    Top::Ins().AddTopMsg(0, Lm::Get(Lk::MsgMoveObj));
-    if (panel->HasBl()) {
-        Vm::Ins().OpenCanPutBl(panel->Cnt());
-    } else {
-        Vm::Ins().OpenCanPutLd(panel->Cnt());
-    }
-}
-
 void Turn(bool isRight) {
     const Pnl* panel = Vm::Ins().SlctPnl();
     if (!panel) return;
@@ -79,7 +59,7 @@ InfoWin::InfoWin() : Window{{.name = "InfoWin", .closeBtn = "Bg/Close/Btn", .hol
     Ugui::SetBtnOnClk(buttons_, "0/ClctBtn", [this] {
         WinMng::Ins().OpenMsgYnWin(Lm::Get(Lk::MsgCollect), "", true, [this] { Collect(); });
     });
-    Ugui::SetBtnOnClk(buttons_, "1/MoveBtn", SwitchMoveMode);
+    Ugui::SetBtnOnClk(buttons_, "1/MoveBtn", [this] { SwitchMoveMode(); });
     Ugui::SetBtnOnClk(buttons_, "0/DrctRBtn", [] { Turn(true); });
     Ugui::SetBtnOnClk(buttons_, "1/DrctLBtn", [] { Turn(false); });
     Ugui::SetBtnOnClk(buttons_, "0/HeightUpBtn", [] { ChangeHeight(true); });
@@ -97,7 +77,8 @@ void InfoWin::Open(int ldId, int blId) {
         ShowNextLevel(blId);
     }
 
-    for (const auto* button : {"0/DrctRBtn", "1/DrctLBtn", "LvUpBtn"}) Ugui::SetActive(buttons_, button, hasObject);
+    for (const auto* button : {"0/DrctRBtn", "1/DrctLBtn", "LvUpBtn"})
+        Ugui::SetActive(buttons_, button, hasObject);
     for (const auto* button : {"0/ClctBtn", "1/MoveBtn"}) Ugui::SetActive(buttons_, button, !isBigTree);
     for (const auto* group : {"0", "1"}) Ugui::SetActive(buttons_, group, !Tmp::Ins().IsTutorial);
     Window::Open();
@@ -115,6 +96,12 @@ void InfoWin::Localize() {
         {"LvUpBtn/Ttl",        Lk::LvUp},
     });
     // clang-format on
+
+    // It can stay open beneath the settings.
+    if (const Pnl* panel = Vm::Ins().SlctPnl(); panel && IsOpen()) {
+        LeaveMoveMode();
+        Open(panel->LdId, panel->BlId);
+    }
 }
 
 void InfoWin::AfterOpenWindow() {
@@ -154,9 +141,31 @@ void InfoWin::LevelUp() {
     Open(panel->LdId, panel->BlId);
 
     const ObjBs& kind = objects.GetBs(panel->BlId);
-    Top::Ins().AddTopMsg(kLevelUpLineSeconds, Format(Lm::Get(Lk::IwMsgLvUp), kind.Name(), objects.Get(panel->BlId).Lv));
+    Top::Ins().AddTopMsg(kLevelUpLineSeconds,
+                         Format(Lm::Get(Lk::IwMsgLvUp), kind.Name(), objects.Get(panel->BlId).Lv));
     QstMng::Ins().AddVal(QstId::LvUpTree, 1);
     RcdMng::Ins().AddVal(kind.Type == ObjBs::Types::Goods ? RcdId::LvUpGoods : RcdId::LvUpTree, 1, true);
+}
+
+void InfoWin::LeaveMoveMode() {
+    Tmp::Ins().SetMode(Tmp::Modes::None);
+    Vm::Ins().CloseCanPut2();
+    Top::Ins().DelTopMsg(moveLine_);
+}
+
+void InfoWin::SwitchMoveMode() {
+    if (Tmp::Ins().Mode() == Tmp::Modes::Move) return LeaveMoveMode();
+    const Pnl* panel = Vm::Ins().SlctPnl();
+    if (!panel) return;
+
+    Tmp::Ins().SetMode(Tmp::Modes::Move);
+    moveLine_ = Lm::Get(Lk::MsgMoveObj);
+    Top::Ins().AddTopMsg(0, moveLine_);
+    if (panel->HasBl()) {
+        Vm::Ins().OpenCanPutBl(panel->Cnt());
+    } else {
+        Vm::Ins().OpenCanPutLd(panel->Cnt());
+    }
 }
 
 void InfoWin::Collect() {

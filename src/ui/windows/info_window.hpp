@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/singleton.hpp"
 #include "ui/window.hpp"
 
@@ -14,6 +16,8 @@ public:
     /// For the instances of a land (Ld) and of the object (Bl) on it; either may be `Pnl::kNone`.
     void Open(int ldId, int blId);
     void Localize() override;
+    /// Takes the hints and the HUD's line away. The selection stays.
+    void LeaveMoveMode();
 
 private:
     void AfterOpenWindow() override;
@@ -21,9 +25,12 @@ private:
 
     void ShowNextLevel(int objId);
     void LevelUp();
+    void SwitchMoveMode();
     void Collect();
 
     Node buttons_ = Bg.Find("BtnList");
+    /// The HUD knows a line by its text, which depends on the language.
+    std::string moveLine_;
 };
 
 }  // namespace qm

@@ -1,7 +1,6 @@
 #include "ui/windows/layout_window.hpp"
 
 #include <algorithm>
-#include <array>
 
 #include "foundation/colors.hpp"
 #include "foundation/format.hpp"
@@ -26,24 +25,21 @@ using Types = ObjBs::Types;
 constexpr int kCellsPerPage = 10;
 constexpr float kFlashSeconds = 1;
 
-struct TabButton {
-    std::string_view name;
-    Types type;
-};
-constexpr std::array<TabButton, 3> kTabs{{{"LdBtn", Types::Land}, {"TrBtn", Types::Tree}, {"GdBtn", Types::Goods}}};
-
 bool IsTutorialDone() {
     return Data::Ins().Ttr.IsComp;
 }
 
-bool Holds(const LayoutItem& entry, int id) {
-    return std::ranges::find(entry.Ids, id) != entry.Ids.end();
+auto FindHolder(std::vector<LayoutItem>& entries, int id) {
+    return std::ranges::find_if(
+        entries, [id](const LayoutItem& entry) { return std::ranges::count(entry.Ids, id) > 0; });
 }
 
 void Describe(const Node& card, int id) {
     const ObjMng& objects = ObjMng::Ins();
     const ObjBs& kind = objects.GetBs(id);
-    const std::string name = kind.Type == Types::Land ? kind.Name() : Format("{0} {1} {2}", kind.Name(), Lm::Get(Lk::Lv), objects.Get(id).Lv);
+    const std::string name = kind.Type == Types::Land
+                                 ? kind.Name()
+                                 : Format("{0} {1} {2}", kind.Name(), Lm::Get(Lk::Lv), objects.Get(id).Lv);
     ShowObjectCard(card, kind, Format("[{0}]: {1}", Lm::Get(Lk::Name), name),
                    Format("[{0}]:{1}", Lm::Get(Lk::Ab), objects.GetAbTxt(id)));
 }
@@ -52,7 +48,6 @@ void Describe(const Node& card, int id) {
 
 LayoutWin::LayoutWin()
     : WindowSwitchPage{{.name = "LayoutWin", .closeBtn = "CloseBtn", .holdsCamera = false}, kCellsPerPage} {
-    for (const TabButton& tab : kTabs) Ugui::SetBtnOnClk(tabs_, tab.name, [this, tab] { TapTab(tab.type); });
     Tw::FlashGraphicColor(*Ugui::GetTxt(tabMsg_, "Text"), Clr::Clear2, kFlashSeconds);
     OnTap(Win, "ClctAllBtn", [this] {
         WinMng::Ins().OpenMsgYnWin(Lm::Get(Lk::LwClctAllMsg), "", true, [this] { CollectAll(); });
@@ -62,7 +57,7 @@ LayoutWin::LayoutWin()
 }
 
 void LayoutWin::Localize() {
-    SetLabels(tabs_, {{"LdBtn/Text", Lk::Land}, {"TrBtn/Text", Lk::Tree}, {"GdBtn/Text", Lk::Goods}});
+    tabs_.Localize();
     SetLabels(Win, {{"CloseBtn/Text", Lk::LwComp}, {"ClctAllBtn/Text", Lk::ClctAll}});
     SetLabels(pnlInfo_, {{"BtnList/ClctBtn/Text", Lk::Collect}, {"BtnList/ChangeBtn/Text", Lk::IwChange}});
 }
@@ -71,7 +66,7 @@ void LayoutWin::AfterOpenWindow() {
     Top::Ins().CloseBtn();
     InfoWin::Ins().Close();
     Vm::Ins().UpdateCanPutPnlActive();
-    SetView(Types::Land);
+    SetView(Tab::Types::ObjLd);
     ClosePnlInfo();
     Ugui::SetActive(Win, "ClctAllBtn", IsTutorialDone());
 }
@@ -84,37 +79,30 @@ void LayoutWin::AfterCloseWindow() {
 }
 
 void LayoutWin::ShowBtn(Tab::Types type) {
-    if (type == Tab::Types::ObjTr) Ugui::SetActive(tabs_, "TrBtn", true);
-    if (type == Tab::Types::ObjGd) Ugui::SetActive(tabs_, "GdBtn", true);
+    if (type == Tab::Types::ObjTr) Ugui::SetActive(Bg, "Tab/TrBtn", true);
+    if (type == Tab::Types::ObjGd) Ugui::SetActive(Bg, "Tab/GdBtn", true);
     if (type == Tab::Types::Item) CloseBtn.SetActive(true);
 }
 
-void LayoutWin::TapTab(Types type) {
-    if (type == Types::Land && !IsTutorialDone()) return;
+void LayoutWin::OnClickTabBtn(Tab::Types tab) {
+    if (tab == Tab::Types::ObjLd && !IsTutorialDone()) return;
     Au::Ins().PlaySeBtn();
-    SetView(type);
+    SetView(tab);
 }
 
-void LayoutWin::SetView(Types type) {
-    tab_ = type;
-    Unpick();
-    if (type == Types::Tree) TutorialWin::Ing().Show(TtrId::Ttr_0_5);
-    for (const TabButton& tab : kTabs) Ugui::SetIntrct(tabs_, tab.name, tab.type != type);
+void LayoutWin::SetView(Tab::Types tab) {
+    tab_ = tab;
+    Pick(Pnl::kNone);
+    if (tab == Tab::Types::ObjTr) TutorialWin::Ing().Show(TtrId::Ttr_0_5);
+    tabs_.Select(tab);
     UpdateViewList();
     ResetPage();
 }
 
 void LayoutWin::UpdateViewList() {
-    std::vector<LayoutItem> entries;
-    for (const Obj& object : ObjMng::Ins().SortList(tab_)) {
-        if (entries.empty() || entries.back().ObjId != object.BsId || entries.back().Lv != object.Lv) {
-            entries.push_back({object.BsId, object.Lv, {}});
-        }
-        entries.back().Ids.push_back(object.Id);
-        // What was just collected may now stand before the pick in its entry.
-        if (object.Id == pick_) pick_ = entries.back().Ids.front();
-    }
-    SetViewList(std::move(entries));
+    SetViewList(LayoutItem::List(tab_));
+    // What was just collected may now stand before the pick in its entry.
+    if (const auto entry = FindHolder(viewList, pick_); entry != viewList.end()) pick_ = entry->Ids.front();
 }
 
 void LayoutWin::InitPageCont(const Node& cell) {
@@ -129,42 +117,43 @@ void LayoutWin::UpdatePageCont(const Node& cell, const LayoutItem& entry) {
     Ugui::SetActive(cell, "Ring", isPicked);
     Ugui::SetTxt(cell, "Cnt/Text", Format("x {0}", entry.Ids.size()));
     Ugui::SetTxt(cell, "Lv/Text", Format("Lv {0}", entry.Lv));
-    Ugui::SetActive(cell, "Lv", tab_ != Types::Land);
+    Ugui::SetActive(cell, "Lv", tab_ != Tab::Types::ObjLd);
 }
 
 void LayoutWin::TapCell(int id) {
     if (id != pick_) {
+        if (tab_ == Tab::Types::ObjLd) TutorialWin::Ing().Show(TtrId::Ttr_0_2);
+        if (tab_ == Tab::Types::ObjTr) TutorialWin::Ing().Show(TtrId::Ttr_0_6);
         Pick(id);
     } else if (IsTutorialDone()) {
-        Unpick();
+        Pick(Pnl::kNone);
     }
     UpdatePage();
 }
 
 void LayoutWin::Pick(int id) {
-    const ObjBs& kind = ObjMng::Ins().GetBs(id);
-    if (kind.Type == Types::Land) TutorialWin::Ing().Show(TtrId::Ttr_0_2);
-    if (kind.Type == Types::Tree) TutorialWin::Ing().Show(TtrId::Ttr_0_6);
     pick_ = id;
     MarkPlaces();
-
-    const std::string footprint = kind.PnlCnt > 1 ? Format(Lm::Get(Lk::LwPutMsg2), kind.PnlCnt) + '\n' : "";
-    tabMsg_.SetActive(true);
-    Ugui::SetTxt(tabMsg_, "Text", footprint + Lm::Get(Lk::LwPutMsg));
-    Describe(bagInfo_, id);
+    UpdateTabMsg();
+    UpdateBagInfo();
     UpdatePnlBtnList();
 }
 
-void LayoutWin::Unpick() {
-    pick_ = Pnl::kNone;
-    Vm::Ins().CloseCanPut2();
-    tabMsg_.SetActive(false);
-    bagInfo_.SetActive(false);
-    UpdatePnlBtnList();
+void LayoutWin::UpdateBagInfo() const {
+    if (pick_ == Pnl::kNone) return bagInfo_.SetActive(false);
+    Describe(bagInfo_, pick_);
+}
+
+void LayoutWin::UpdateTabMsg() const {
+    tabMsg_.SetActive(pick_ != Pnl::kNone);
+    if (pick_ == Pnl::kNone) return;
+    const int side = ObjMng::Ins().GetBs(pick_).PnlCnt;
+    const std::string footprint = side > 1 ? Format(Lm::Get(Lk::LwPutMsg2), side) + '\n' : "";
+    Ugui::SetTxt(tabMsg_, "Text", footprint + Lm::Get(Lk::LwPutMsg));
 }
 
 void LayoutWin::MarkPlaces() const {
-    if (pick_ == Pnl::kNone) return;
+    if (pick_ == Pnl::kNone) return Vm::Ins().CloseCanPut2();
     const ObjBs& kind = ObjMng::Ins().GetBs(pick_);
     if (kind.Type == Types::Land) {
         Vm::Ins().OpenCanPutLd(kind.PnlCnt);
@@ -174,13 +163,13 @@ void LayoutWin::MarkPlaces() const {
 }
 
 void LayoutWin::UpdateCont() {
-    const auto entry = std::ranges::find_if(viewList, [this](const LayoutItem& item) { return Holds(item, pick_); });
+    const auto entry = FindHolder(viewList, pick_);
     if (entry == viewList.end()) return;
 
     std::erase(entry->Ids, pick_);
     if (entry->Ids.empty()) {
         viewList.erase(entry);
-        Unpick();
+        Pick(Pnl::kNone);
     } else {
         pick_ = entry->Ids.front();
     }
@@ -212,7 +201,8 @@ bool LayoutWin::CanChange() const {
     const ObjMng& objects = ObjMng::Ins();
     const ObjBs& picked = objects.GetBs(pick_);
     if (picked.Type == Types::Land) {
-        return objects.Get(panel->LdId).BsId != picked.Id && (!panel->HasBl() || objects.GetBs(panel->BlId).PnlCnt == 1);
+        return objects.Get(panel->LdId).BsId != picked.Id &&
+               (!panel->HasBl() || objects.GetBs(panel->BlId).PnlCnt == 1);
     }
     if (!panel->HasBl()) return false;
     const Obj& placed = objects.Get(panel->BlId);

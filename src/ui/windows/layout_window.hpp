@@ -1,22 +1,12 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "foundation/singleton.hpp"
-#include "masterdata/records/tab.hpp"
 #include "model/records/panel.hpp"
 #include "ui/paged_window.hpp"
+#include "ui/tab_row.hpp"
+#include "ui/windows/layout_item.hpp"
 
 namespace qm {
-
-/// The unplaced objects of one kind and level.
-struct LayoutItem {
-    qm::ObjId ObjId;
-    int Lv;
-    /// Instance ids, never none.
-    std::vector<int> Ids;
-};
 
 /// Layout mode: the player picks from the bag's list and taps the island to place, or taps what is placed
 /// to collect it or change it for the pick.
@@ -33,7 +23,7 @@ public:
     /// The tutorial brings these out one by one: the tree and goods tabs and, for `Item`, the close button.
     void ShowBtn(Tab::Types type);
     /// Switches the tab.
-    void SetView(ObjBs::Types type);
+    void SetView(Tab::Types tab);
     /// The pick has been placed: the next of its entry takes over, if there is one.
     void UpdateCont();
 
@@ -47,11 +37,15 @@ private:
     void InitPageCont(const Node& cell) override;
     void UpdatePageCont(const Node& cell, const LayoutItem& entry) override;
 
-    void TapTab(ObjBs::Types type);
+    void OnClickTabBtn(Tab::Types tab);
     void TapCell(int id);
+    /// `Pnl::kNone` drops the pick.
     void Pick(int id);
-    void Unpick();
     void MarkPlaces() const;
+    /// Each is hidden when there is no pick.
+    void UpdateBagInfo() const;
+    void UpdateTabMsg() const;
+
     void UpdateViewList();
     void UpdatePnlBtnList();
     [[nodiscard]] bool CanChange() const;
@@ -59,11 +53,11 @@ private:
     void Collect();
     void CollectAll();
 
-    Node tabs_ = Bg.Find("Tab");
-    Node tabMsg_ = tabs_.Find("Msg");
+    TabRow tabs_{Bg.Find("Tab"), [this](Tab::Types tab) { OnClickTabBtn(tab); }};
+    Node tabMsg_ = Bg.Find("Tab/Msg");
     Node pnlInfo_ = Bg.Find("InfoGr/PnlInfo");
     Node bagInfo_ = Bg.Find("InfoGr/BagInfo");
-    ObjBs::Types tab_ = ObjBs::Types::Land;
+    Tab::Types tab_ = Tab::Types::ObjLd;
     int pick_ = Pnl::kNone;
     /// The instance that `pnlInfo_` describes.
     int described_ = Pnl::kNone;

@@ -33,8 +33,7 @@ void CloseWaitWin() {
 }
 
 void StoreBackup() {
-    WaitWin::Ins().SetMsgConnecting();
-    WaitWin::Ins().Open();
+    WaitWin::Ins().OpenConnecting();
     // So that the restored game pays for the time since the backup, and for no more.
     LbMng::Ins().StampQuitTime();
 

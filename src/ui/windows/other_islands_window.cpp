@@ -27,18 +27,17 @@ namespace {
 constexpr float kUploadDelaySeconds = 0.5f;
 constexpr float kFetchDelaySeconds = 1;
 
-/// Empty for an island that was listed without one.
-std::string PlayTimeOf(const ListedIsland& island) {
-    return island.playSeconds ? Cvt::Long2HHMMStr(Lm::Get(Lk::HHMM), *island.playSeconds) : "";
+UserData Present(const ListedIsland& island) {
+    const std::string time =
+        island.playSeconds ? Cvt::Long2HHMMStr(Lm::Get(Lk::HHMM), *island.playSeconds) : "";
+    return {island.name, island.level, time, island.visitData, island.dataVersion};
 }
 
-void DrawRow(const Node& row, const ListedIsland& island) {
-    row.SetName(island.id);
-    Ugui::SetTxt(row, "Name", island.name);
-    Ugui::SetTxt(row, "Data/Lv/Text", Format(Lm::Get(Lk::OwIslandLv), island.level));
-    if (island.playSeconds) {
-        Ugui::SetTxt(row, "Data/Pt/Text", Format("{0} {1}", Lm::Get(Lk::PlayTime), PlayTimeOf(island)));
-    }
+void DrawRow(const Node& row, const UserData& island) {
+    Ugui::SetTxt(row, "Name", island.Name);
+    Ugui::SetTxt(row, "Data/Lv/Text", Format(Lm::Get(Lk::OwIslandLv), island.Lv));
+    const std::string& time = island.PlayerTime;
+    Ugui::SetTxt(row, "Data/Pt/Text", time.empty() ? "" : Format("{0} {1}", Lm::Get(Lk::PlayTime), time));
 }
 
 }  // namespace
@@ -62,8 +61,7 @@ void OtherWin::AfterOpenWindow() {
 }
 
 void OtherWin::GetOtherIsland(const Action& ngAc) {
-    WaitWin::Ins().SetMsgConnecting();
-    WaitWin::Ins().Open();
+    WaitWin::Ins().OpenConnecting();
 
     const Action giveUp = [ngAc] {
         CallIfSet(ngAc);
@@ -86,8 +84,8 @@ void OtherWin::UpdatePage(const IslandList& islands) {
     FillChildren(Bg.Find("Page"), islands,
                  [this](const Node& row, const std::optional<ListedIsland>& island) {
                      if (!island) return row.SetActive(false);
-                     DrawRow(row, *island);
-                     islandDic_.emplace(island->id, *island);
+                     row.SetName(island->id);
+                     DrawRow(row, islandDic_[island->id] = Present(*island));
                  });
     Ugui::SetActive(Bg, "Msg", !islandDic_.empty());
 }
@@ -98,11 +96,10 @@ void OtherWin::StartVisit(const std::string& id) {
     Tmp::Ins().OtherIslandId = id;
     SwObjWt(false);
     SwWindow(false);
-    WaitWin::Ins().SetMsgWaiting();
-    WaitWin::Ins().Open();
+    WaitWin::Ins().OpenWaiting();
 
-    const ListedIsland& island = listed->second;
-    Ic::Ins().Do(Vm::Ins().GoOtherIsland(island.dataVersion, island.visitData, [] {
+    const UserData& island = listed->second;
+    Ic::Ins().Do(Vm::Ins().GoOtherIsland(island.Ver, island.Data, [] {
         WaitWin::Ins().Close();
         SwObjWt(true);
     }));
@@ -119,11 +116,11 @@ void OtherWin::SwWindow(bool isOpen) {
         OtherTop::Ins().Close();
         flags.OtherIslandId.clear();
     } else {
-        const ListedIsland& island = islandDic_.at(flags.OtherIslandId);
+        const UserData& island = islandDic_.at(flags.OtherIslandId);
         Close();
         MenuWin::Ins().Close();
         Top::Ins().Close();
-        OtherTop::Ins().Open(island.name, island.level, PlayTimeOf(island));
+        OtherTop::Ins().Open(island.Name, island.Lv, island.PlayerTime);
         InfoWin::Ins().Close();
     }
 }
@@ -131,6 +128,12 @@ void OtherWin::SwWindow(bool isOpen) {
 void OtherWin::SwObjWt(bool isShown) {
     Tf::Ins().Wt().SetActive(isShown);
     Tf::Ins().Obj().SetActive(isShown);
+}
+
+void OtherWin::ArriveHome() {
+    WaitWin::Ins().Close();
+    SwWindow(true);
+    SwObjWt(true);
 }
 
 }  // namespace qm

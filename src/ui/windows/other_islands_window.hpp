@@ -10,6 +10,17 @@
 
 namespace qm {
 
+/// A listed island, with its texts as they are shown.
+struct UserData {
+    std::string Name;
+    std::string Lv;
+    /// Empty for an island that was listed without one.
+    std::string PlayerTime;
+    /// The packed visit copy, and its version.
+    std::string Data;
+    int Ver = 0;
+};
+
 /// The list of other players' islands, and the switch between home and a visit. The list is kept while the
 /// player is away.
 class OtherWin final : public Singleton<OtherWin>, public Window {
@@ -23,6 +34,8 @@ public:
     void SwWindow(bool isOpen);
     /// Shows or hides the island's objects and the weather (Wt), which are off screen during a crossing.
     static void SwObjWt(bool isShown);
+    /// Ends the crossing back, once the player's own island stands again.
+    void ArriveHome();
 
 private:
     void AfterOpenWindow() override;
@@ -33,7 +46,7 @@ private:
 
     bool fetchesOnOpening_ = true;
     /// By id, which is also the name of the island's row.
-    std::map<std::string, ListedIsland> islandDic_;
+    std::map<std::string, UserData> islandDic_;
 };
 
 }  // namespace qm

@@ -4,7 +4,6 @@
 
 #include "foundation/format.hpp"
 #include "foundation/resources.hpp"
-#include "foundation/routine_runner.hpp"
 #include "foundation/time_manager.hpp"
 #include "foundation/ui_lookup.hpp"
 #include "masterdata/tables/quest_table.hpp"
@@ -19,7 +18,6 @@ namespace qm {
 namespace {
 
 constexpr int kRowsPerPage = 2;
-constexpr float kRefreshSeconds = 1;
 
 void DrawGoal(const Node& goal, const Qst& quest) {
     using Cvt::Long2CommaStr;
@@ -56,13 +54,7 @@ void QstWin::AfterOpenWindow() {
     quests.ResetQst();
     quests.UpdateRwdVal();
     SetViewList(quests.Ids());
-    UpdatePage();
-    Ic::Stop(refresh_);
-    refresh_ = Ic::Ins().Do([this] { UpdatePage(); }, kRefreshSeconds, true);
-}
-
-void QstWin::AfterCloseWindow() {
-    Ic::StopAndClear(refresh_);
+    StartRefreshing();
 }
 
 void QstWin::OfferToConnect() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/routine.hpp"
 #include "foundation/singleton.hpp"
 #include "ui/paged_window.hpp"
 
@@ -15,14 +14,12 @@ public:
 
 private:
     void AfterOpenWindow() override;
-    void AfterCloseWindow() override;
+    void AfterCloseWindow() override { StopRefreshing(); }
     void InitPageCont(const Node& row) override;
     void UpdatePageCont(const Node& row, const int& slot) override;
 
     void OfferToConnect();
     void Claim(int slot);
-
-    RoutineHandle refresh_;
 };
 
 }  // namespace qm

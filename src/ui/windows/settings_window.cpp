@@ -12,8 +12,7 @@ namespace {
 
 void SetSound(const Node& row, int volume, void (StMng::*setVolume)(int)) {
     const Ref<Slider> slider = Ugui::GetSld(row, "Sld");
-    OnTap(row, "MinusBtn", [slider] { slider->SetValue(slider->Value() - 1); });
-    OnTap(row, "PlusBtn", [slider] { slider->SetValue(slider->Value() + 1); });
+    WireSteppers(row);
     Ugui::SetSlrOnVal(slider, [setVolume](float step) { (StMng::Ins().*setVolume)(static_cast<int>(step)); });
     slider->SetRange(0, St::kFullVolume);
     slider->SetValue(static_cast<float>(volume));

@@ -6,6 +6,7 @@
 #include "foundation/ui_lookup.hpp"
 #include "model/island_manager.hpp"
 #include "model/shop_manager.hpp"
+#include "scene/sound.hpp"
 #include "ui/controls.hpp"
 #include "ui/windows/detail_window.hpp"
 #include "ui/windows/wares.hpp"
@@ -17,14 +18,16 @@ constexpr int kCellsPerPage = 14;
 
 }  // namespace
 
-ShopWin::ShopWin()
-    : WindowSwitchPage{{.name = "ShopWin"}, kCellsPerPage}, tabs_{Bg.Find("Tab"), [this](Tab::Types tab) {
-                                                                      SwitchTab(tab);
-                                                                  }} {}
+ShopWin::ShopWin() : WindowSwitchPage{{.name = "ShopWin"}, kCellsPerPage} {}
 
 void ShopWin::Localize() {
     SetLabels(Bg, {{"Ttl", Lk::Shop}});
     tabs_.Localize();
+}
+
+void ShopWin::OnClickTabBtn(Tab::Types tab) {
+    Au::Ins().PlaySeBtn();
+    SwitchTab(tab);
 }
 
 void ShopWin::SwitchTab(Tab::Types tab) {

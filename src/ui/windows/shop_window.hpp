@@ -26,7 +26,9 @@ private:
     void InitPageCont(const Node& cell) override;
     void UpdatePageCont(const Node& cell, const Shop* const& entry) override;
 
-    TabRow tabs_;
+    void OnClickTabBtn(Tab::Types tab);
+
+    TabRow tabs_{Bg.Find("Tab"), [this](Tab::Types tab) { OnClickTabBtn(tab); }};
 };
 
 }  // namespace qm

@@ -50,8 +50,7 @@ void FetchBackup(const InputField& code) {
     if (std::ssize(DecodeUtf8(code.Value())) != code.characterLimit) {
         return WinMng::Ins().OpenMsgOkWin(Lm::Get(Lk::MsgBackupIptCodeErr));
     }
-    WaitWin::Ins().SetMsgConnecting();
-    WaitWin::Ins().Open();
+    WaitWin::Ins().OpenConnecting();
     CmnMng::Ins().GetBackUp(code.Value(), Restore, [] { WaitWin::Ins().Close(); });
 }
 

@@ -52,7 +52,8 @@ void GrantGifts() {
 
 }  // namespace
 
-TutorialWin::TutorialWin() : WindowSwitchPage{{.name = "TutorialWin", .closeBtn = "", .holdsCamera = false}, 1} {
+TutorialWin::TutorialWin()
+    : WindowSwitchPage{{.name = "TutorialWin", .closeBtn = "", .holdsCamera = false}, 1} {
     Data::Ins().TtrDic.try_emplace(TtrNo::Ttr_Other, false);
     for (const Node& marker : Win.Find("Main").Children()) {
         marker.Add<TutorialMarker>(Cvt::StrToEnum<TtrId>(marker.Name()));
@@ -61,7 +62,8 @@ TutorialWin::TutorialWin() : WindowSwitchPage{{.name = "TutorialWin", .closeBtn 
 
     const Node okButton = namePnl_.Find("Ok/Btn");
     Ugui::SetIntrct(okButton, false);
-    Ugui::SetIfOnVal(namePnl_, "NameIf", [okButton](const std::string& name) { Ugui::SetIntrct(okButton, !name.empty()); });
+    Ugui::SetIfOnVal(namePnl_, "NameIf",
+                     [okButton](const std::string& name) { Ugui::SetIntrct(okButton, !name.empty()); });
     OnTap(okButton, [this] { TakeName(); });
 }
 
@@ -108,10 +110,12 @@ void TutorialWin::Enter(TtrId step) {
     switch (step) {
         case TtrId::Ttr_0_1: Top::Ins().UpdateBtn(true, false); break;
         case TtrId::Ttr_0_3:
-            Ic::Ins().Do([this] {
-                Show(TtrId::Ttr_0_4);
-                LayoutWin::Ins().ShowBtn(Tab::Types::ObjTr);
-            }, kSecondsToAdmireLand);
+            Ic::Ins().Do(
+                [this] {
+                    Show(TtrId::Ttr_0_4);
+                    LayoutWin::Ins().ShowBtn(Tab::Types::ObjTr);
+                },
+                kSecondsToAdmireLand);
             break;
         case TtrId::Ttr_0_7:
             OpenBg(TtrDef::Ttr5());
@@ -197,7 +201,8 @@ void TutorialWin::Complete() {
 void TutorialWin::CloseAction() {
     Top::Ins().UpdateBtn(false, true);
     Tmp::Ins().IsOpenWin = false;
-    for (const auto button : {Tab::Types::ObjTr, Tab::Types::ObjGd, Tab::Types::Item}) LayoutWin::Ins().ShowBtn(button);
+    for (const auto button : {Tab::Types::ObjTr, Tab::Types::ObjGd, Tab::Types::Item})
+        LayoutWin::Ins().ShowBtn(button);
     Close();
 }
 

@@ -19,4 +19,14 @@ void WaitWin::SetMsg(std::string_view text) {
     Ugui::SetTxt(Bg, "Text", text);
 }
 
+void WaitWin::OpenConnecting() {
+    SetMsgConnecting();
+    Open();
+}
+
+void WaitWin::OpenWaiting() {
+    SetMsgWaiting();
+    Open();
+}
+
 }  // namespace qm

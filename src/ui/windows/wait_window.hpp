@@ -7,7 +7,7 @@
 
 namespace qm {
 
-/// Holds the player off while something takes time. Whoever opens it sets its text first, and closes it.
+/// Holds the player off while something takes time. Whoever opens it closes it.
 class WaitWin final : public Singleton<WaitWin>, public Window {
 public:
     WaitWin();
@@ -15,6 +15,10 @@ public:
     void SetMsg(std::string_view text);
     void SetMsgConnecting() { SetMsg("CONNECTING..."); }
     void SetMsgWaiting() { SetMsg("WAITING..."); }
+
+    /// These set the text and open the window.
+    void OpenConnecting();
+    void OpenWaiting();
 };
 
 }  // namespace qm

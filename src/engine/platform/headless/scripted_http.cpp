@@ -1,14 +1,6 @@
 #include "engine/platform/headless/scripted_http.hpp"
 
-#include "engine/platform/curl_client.hpp"
-
 namespace qm {
-
-void ScriptedHttp::UseNetwork() {
-    script = [client = std::make_shared<CurlClient>()](const HttpRequest& request) {
-        return client->Fetch(request);
-    };
-}
 
 std::shared_ptr<const HttpCall> ScriptedHttp::Send(HttpRequest request) {
     requests.push_back(request);

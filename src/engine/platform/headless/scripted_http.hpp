@@ -17,8 +17,6 @@ public:
     /// Every request that was sent, in order.
     std::vector<HttpRequest> requests;
 
-    /// Makes the script a real client that the frame waits for, so a reply always takes exactly one frame.
-    void UseNetwork();
     void DropOpenRequests() { open_.clear(); }
 
     std::shared_ptr<const HttpCall> Send(HttpRequest request) override;
