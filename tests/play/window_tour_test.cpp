@@ -91,7 +91,11 @@ TEST_P(EveryWindow, IsReadableAndCanBeTapped) {
     for (const auto& [fault, stop] : inspector.faults) ADD_FAILURE() << stop << ": " << fault;
     for (const auto& [window, wasShown] : inspector.wasShown)
         EXPECT_TRUE(wasShown) << window << " was never shown";
-    for (const std::string& line : log.lines) EXPECT_EQ(line.find(kMissingKey), std::string::npos) << line;
+    for (const std::string& line : log.lines) {
+        // Having no text is how a tutorial step goes without an instruction.
+        if (line.find("[Key]:Ttr_") != std::string::npos) continue;
+        EXPECT_EQ(line.find(kMissingKey), std::string::npos) << line;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tour, EveryWindow,

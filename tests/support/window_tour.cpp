@@ -1,5 +1,6 @@
 #include "support/window_tour.hpp"
 
+#include "engine/core/log.hpp"
 #include "foundation/convert.hpp"
 #include "foundation/format.hpp"
 #include "foundation/ui_lookup.hpp"
@@ -61,6 +62,8 @@ void WindowTour::Begin(const SavedIsland& island) {
         machine_(host);
     };
     player_.emplace(island, PlayerOptions{.machine = setUp, .pressesStart = false});
+    // The game switches its log off as it starts, and only the log tells of a key without a text.
+    Log::SetEnabled(true);
 }
 
 void WindowTour::BeginLateGame() {

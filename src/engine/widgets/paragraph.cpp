@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 #include <linebreak.h>
 
@@ -86,7 +87,8 @@ TextFit Paragraph::Break(Vec2 room, float size, bool breaksWords) const {
     return fit;
 }
 
-void Paragraph::Rebreak(std::span<TextLine> lines, float width) const {
+std::vector<TextLine> Paragraph::Rebreak(std::span<const TextLine> lines, std::size_t mostLines,
+                                         float width) const {
     struct Way {
         float cost = std::numeric_limits<float>::infinity();
         std::size_t lastBreak = 0;
@@ -94,7 +96,7 @@ void Paragraph::Rebreak(std::span<TextLine> lines, float width) const {
     const std::size_t first = lines.front().begin;
     const std::size_t last = lines.back().end;
     // The cheapest way to fill so many lines with so many characters.
-    std::vector ways(lines.size() + 1, std::vector<Way>(last - first + 1));
+    std::vector ways(mostLines + 1, std::vector<Way>(last - first + 1));
     ways[0][0].cost = 0;
     for (std::size_t end = first + 1; end <= last; ++end) {
         if (end < last && breaks_[end - 1] != LINEBREAK_ALLOWBREAK) continue;
@@ -102,27 +104,40 @@ void Paragraph::Rebreak(std::span<TextLine> lines, float width) const {
         for (std::size_t begin = first; begin < end; ++begin) {
             const float slack = (width - Trimmed(begin, end).width) / width;
             if (slack < 0) continue;
-            for (std::size_t count = 1; count <= lines.size(); ++count) {
+            for (std::size_t count = 1; count <= mostLines; ++count) {
                 const float cost = ways[count - 1][begin - first].cost + slack * slack + breakCost;
                 if (Way& way = ways[count][end - first]; cost <= way.cost) way = {cost, begin};
             }
         }
     }
-    if (std::isinf(ways.back().back().cost)) return;
-    for (std::size_t count = lines.size(), end = last; count > 0; --count) {
-        lines[count - 1] = Trimmed(ways[count][end - first].lastBreak, end);
-        end = lines[count - 1].begin;
+    const auto best = std::ranges::min_element(ways, {}, [](const auto& row) { return row.back().cost; });
+    if (std::isinf(best->back().cost)) return {lines.begin(), lines.end()};
+
+    std::vector<TextLine> better(best - ways.begin());
+    for (std::size_t count = better.size(), end = last; count > 0; --count) {
+        better[count - 1] = Trimmed(ways[count][end - first].lastBreak, end);
+        end = better[count - 1].begin;
     }
+    return better;
 }
 
 TextFit Paragraph::EvenedOut(TextFit fit) const {
     const auto isBrokenByHand = [this](const TextLine& line, const TextLine& next) {
         return line.end == line.begin || breaks_[next.begin - 1] == LINEBREAK_MUSTBREAK;
     };
-    for (auto first = fit.lines.begin(); first != fit.lines.end();) {
-        auto end = std::adjacent_find(first, fit.lines.end(), isBrokenByHand);
-        if (end != fit.lines.end()) ++end;
-        if (end - first > 1) Rebreak({first, end}, (fit.room.x + kTolerance) / fit.size);
+    const float lineStep = fit.size * style_.lineSpacing;
+    const std::vector<TextLine> filled = std::exchange(fit.lines, {});
+    for (auto first = filled.begin(); first != filled.end();) {
+        auto end = std::adjacent_find(first, filled.end(), isBrokenByHand);
+        if (end != filled.end()) ++end;
+        std::vector<TextLine> lines{first, end};
+        if (const std::size_t count = lines.size(); count > 1) {
+            // One more line, where there is room for it, may save a word from being cut.
+            const bool hasSpareLine = fit.extent.y + lineStep <= fit.room.y + 2 * kTolerance;
+            lines = Rebreak(lines, count + (hasSpareLine ? 1 : 0), (fit.room.x + kTolerance) / fit.size);
+            if (lines.size() > count) fit.extent.y += lineStep;
+        }
+        fit.lines.insert(fit.lines.end(), lines.begin(), lines.end());
         first = end;
     }
     return fit;

@@ -68,8 +68,9 @@ private:
     [[nodiscard]] TextLine Trimmed(std::size_t begin, std::size_t end) const;
     [[nodiscard]] std::size_t LineEnd(std::size_t begin, float width, bool breaksWords) const;
     [[nodiscard]] TextFit Break(Vec2 room, float size, bool breaksWords) const;
-    /// Breaks the same text into as many lines, at better places.
-    void Rebreak(std::span<TextLine> lines, float width) const;
+    /// Breaks the same text into at most so many lines, at the best places.
+    [[nodiscard]] std::vector<TextLine> Rebreak(std::span<const TextLine> lines, std::size_t mostLines,
+                                                float width) const;
     [[nodiscard]] TextFit EvenedOut(TextFit fit) const;
     [[nodiscard]] float LeftOf(const TextLine& line, float size, const Box& box) const;
 

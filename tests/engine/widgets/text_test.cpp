@@ -35,8 +35,9 @@ TEST(Text, WrapsThenShrinksThenBreaksWords) {
         {"island", {200, 18}, 15, {"island"}},
         {"WWWWWWWWWW", {52, 100}, 10, {"WWWWW", "WWWWW"}},
         {"", {0, 0}, 20, {}},
-        // Filling each line in turn would leave an orphan in each of these.
+        // Filling each line in turn would leave an orphan or cut a word in each of these.
         {"Rain fell. The tree grew", {205, 100}, 20, {"Rain fell.", "The tree grew"}},
+        {"小さな島に、木が育ち、花咲く", {145, 100}, 20, {"小さな島に、", "木が育ち、", "花咲く"}},
         {"朽ち果てたスーパー", {165, 100}, 20, {"朽ち果てた", "スーパー"}},
         {"雨\n\n木が育ち、島が広がります。", {245, 200}, 20, {"雨", "", "木が育ち、", "島が広がります。"}},
     };
