@@ -22,7 +22,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::int64_t kFortune = 1'000'000'000'000;
 constexpr int kFindsInADig = 5;
 
-/// Real processes play on one data folder, each until it is killed. QUILLMERE_KILLS sets how many a test has.
+/// Real processes play on one data folder, each until it is killed. QUILLMERE_KILLS sets how many die at
+/// each kind of work.
 class Kills : public testing::Test {
 protected:
     static int Count() { return Effort("QUILLMERE_KILLS", 4); }
@@ -155,7 +156,7 @@ TEST_F(ShoppingKills, LoseNothingThatWasPaidForOrSeenDone) {
     const auto diary = notes.Path() / "diary";
     int deedsBefore = 0;
     int undone = 0;
-    for (int kill = 0; kill < Count() && !HasFailure(); ++kill) {
+    for (int kill = 0; kill < Count() * kDeedsInARound && !HasFailure(); ++kill) {
         SCOPED_TRACE(kill);
         if (kill % kKillsInAGame == 0) {
             StartAGame();
