@@ -14,10 +14,14 @@ public:
         quitAc_ = std::move(quitAc);
     }
 
+    /// Takes how long the machine slept with the game in front, for which a desktop gives no pause notice.
+    std::function<void(TimeSpan)> sleptAc;
+
     static void Do(const Action& action) { CallIfSet(action); }
 
 private:
     void OnPause(bool isPaused) override { Do(isPaused ? pauseAc_ : restartAc_); }
+    void OnSlept(TimeSpan span) override { CallIfSet(sleptAc, span); }
     void OnQuit() override { Do(quitAc_); }
 
     Action pauseAc_;

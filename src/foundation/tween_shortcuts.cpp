@@ -75,7 +75,8 @@ void PunchScale(const Node& node, Vec3 sizeRate, Vec3 defSize, float time, int p
     LatestPunch& punch = *node.Get<LatestPunch>();
     if (!punch.tween.IsPlaying()) punch.centre = node.LocalScale();
 
-    const auto apply = [node, centre = punch.centre, sizeRate, count = std::max(punchCnt, 1)](float progress) {
+    const auto apply = [node, centre = punch.centre, sizeRate,
+                        count = std::max(punchCnt, 1)](float progress) {
         node.SetLocalScale(centre + sizeRate * Swing(progress, count));
     };
     punch.tween = Start(node, {.seconds = time,
@@ -93,8 +94,8 @@ Tween FlashColor(Mesh& mesh, Color endColor, float time) {
 }
 
 Tween FlashColorLoop(Mesh& mesh, Color endColor, float time, int loops, LoopType loopType) {
-    return Start(mesh,
-                 {.seconds = time, .apply = FadeTo(mesh.tint, endColor), .loops = loops, .loopType = loopType});
+    return Start(
+        mesh, {.seconds = time, .apply = FadeTo(mesh.tint, endColor), .loops = loops, .loopType = loopType});
 }
 
 Tween FlashGraphicColor(Graphic& graphic, Color endColor, float time, int loops) {

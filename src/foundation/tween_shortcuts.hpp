@@ -36,7 +36,8 @@ void CgAlfa(CanvasGroup& group, float alpha, float time);
 void CgAlfa(const Node& node, float alpha, float time);
 
 /// Shows `before` and the number, with its thousands grouped.
-void CntUpText(Text& text, std::int64_t beforeVal, std::int64_t afterVal, float time, std::string before = {});
+void CntUpText(Text& text, std::int64_t beforeVal, std::int64_t afterVal, float time,
+               std::string before = {});
 void CntUpSliderVal(Slider& slider, float beforeVal, float afterVal, float time);
 /// Moves a number that nobody reads.
 void Num(float value, float endValue, float time);

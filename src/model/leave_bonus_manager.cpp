@@ -12,6 +12,7 @@ namespace qm {
 void LbMng::Init() {
     hasPlayBegun_ = true;
     Ev::Ins().Init([this] { Pause(); }, [this] { Restart(); }, [this] { Quit(); });
+    Ev::Ins().sleptAc = [this](TimeSpan span) { Bonus(WholeSeconds(span)); };
 
     const Tm& quit = Data::Ins().QuitTime;
     if (quit.Get(false).IsUnset()) return;

@@ -60,7 +60,8 @@ TEST(Book, APickaxeBringsTheChosenGoodsAtItsOwnLevel) {
 TEST(Book, ClosingWithoutAChoiceKeepsThePickaxeAndEndsItsView) {
     Player player{IslandAfterTutorial().WithItem(ItemId::Bag_PickelGold, 1)};
     UseFromBag(player, ItemId::Bag_PickelGold);
-    for (const std::string window : {"BookWin", "SubWin", "BagWin"}) player.Tap("Window/" + window + "/Bg/CloseBtn");
+    for (const std::string window : {"BookWin", "SubWin", "BagWin"})
+        player.Tap("Window/" + window + "/Bg/CloseBtn");
     player.Tap("Top/BtnList/Open/BookBtn");
     EXPECT_FALSE(player.CanTap(CellOf(kCottage)));
     EXPECT_EQ(player.Count(ItemId::Bag_PickelGold), 1);

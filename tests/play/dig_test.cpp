@@ -25,7 +25,8 @@ TEST(Dig, OneDigRevealsItsFind) {
     player.Wait(2);
     ASSERT_EQ(Goods().size(), 1);
     EXPECT_EQ(picture->color, Clr::White);
-    EXPECT_EQ(player.Read("Window/GachaWin/InfoPnl/Bg/Info/Name/Text"), Lm::ObjName(Goods()[0].BsId) + " Lv 1");
+    EXPECT_EQ(player.Read("Window/GachaWin/InfoPnl/Bg/Info/Name/Text"),
+              Lm::ObjName(Goods()[0].BsId) + " Lv 1");
     EXPECT_TRUE(player.Sees("Window/GachaWin/InfoPnl/Bg/Info/NewIc"));
 
     player.Tap("Window/GachaWin/InfoPnl/Bg/CloseBtn");

@@ -104,6 +104,11 @@ TEST(MainLoop, PaysEveryFiveSecondsAndForTimeAwayExactlyOnce) {
     constexpr int kAwayTicksInTenMinutes = 60;
     EXPECT_EQ(gainDuring([&] { player.Wait(50); }), 10 * kIncome);
     EXPECT_EQ(gainDuring([&] { player.LookAway(10min); }), kAwayTicksInTenMinutes);
+    const Action closeTheLid = [&] {
+        player.Host().Clock().Advance(10min);
+        player.Frames(2);
+    };
+    EXPECT_EQ(gainDuring(closeTheLid), kAwayTicksInTenMinutes);
     // One income falls while the title is up, whose nine seconds count as away.
     EXPECT_EQ(gainDuring([&] { player.Relaunch(10min); }), kAwayTicksInTenMinutes + 1 + kIncome);
     EXPECT_EQ(gainDuring([&] {

@@ -57,7 +57,7 @@ public:
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const { return *this + -span; }
     constexpr TimeSpan operator-(DateTime earlier) const { return sinceYearOne_ - earlier.sinceYearOne_; }
-    constexpr auto operator<=>(const DateTime&) const = default;
+    constexpr auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr)
 
 private:
     TimeSpan sinceYearOne_{};

@@ -13,6 +13,8 @@ namespace {
 constexpr TimeSpan kSecond = std::chrono::seconds{1};
 /// A stall is not play time.
 constexpr TimeSpan kLongestFrame = kSecond / 3;
+/// No frame is this late unless the machine was asleep.
+constexpr TimeSpan kShortestSleep = std::chrono::minutes{1};
 /// The most that a power cut can take.
 constexpr TimeSpan kCheckpointPeriod = std::chrono::minutes{1};
 
@@ -69,12 +71,13 @@ TimeSpan Engine::FramePeriod() const {
 
 void Engine::Step() {
     const TimeSpan now = platform_.Clock().Uptime();
-    const TimeSpan duration = std::min(now - std::exchange(lastFrame_, now), kLongestFrame);
+    const TimeSpan gap = now - std::exchange(lastFrame_, now);
+    if (gap >= kShortestSleep && !isPaused_) world_.NotifySlept(gap);
 
     platform_.Http().Poll();
     const EventBatch events = platform_.Events().Poll();
     for (const Notice notice : events.notices) Hear(notice);
-    if (!isPaused_ && !isQuitAsked_) Play(duration, events.inputs);
+    if (!isPaused_ && !isQuitAsked_) Play(std::min(gap, kLongestFrame), events.inputs);
 
     if (isQuitAsked_) {
         world_.NotifyQuit();

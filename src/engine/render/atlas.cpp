@@ -45,7 +45,8 @@ const Atlas::Tile& Atlas::Add(Key key, const Bitmap& pixels, Vec2 offset) {
 
 glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    if (const auto shelf = shelves_.find(height); shelf == shelves_.end() || shelf->second.x + size.x > kSide) {
+    if (const auto shelf = shelves_.find(height);
+        shelf == shelves_.end() || shelf->second.x + size.x > kSide) {
         if (usedHeight_ + height > kSide) Clear();
         shelves_[height] = {0, usedHeight_};
         usedHeight_ += height;

@@ -30,7 +30,8 @@ float Spread(const Shape& shape) {
 /// The top left corner of a shape measured in pixels, up to where nothing changes any more.
 Bitmap RasteriseCorner(const Shape& shape) {
     const float spread = Spread(shape);
-    const int side = static_cast<int>(spread + std::ceil(std::max(shape.radius, shape.stroke) + shape.blur)) + 2;
+    const int side =
+        static_cast<int>(spread + std::ceil(std::max(shape.radius, shape.stroke) + shape.blur)) + 2;
     const auto covered = [&shape](float depth) {
         return shape.blur > 0 ? glm::smoothstep(-shape.blur, shape.blur, depth)
                               : std::clamp(depth + 0.5f, 0.f, 1.f);
@@ -166,7 +167,8 @@ void CanvasRenderer::DrawGlyph(Vec2 pen, const Glyph& glyph, Color color) {
     const float shift = glm::fract(x);
     const Glyph scaled{glyph.character, glyph.weight, glyph.size * gridScale_, glyph.outline * gridScale_};
 
-    const Atlas::Key key = Atlas::GlyphKey{scaled.character, scaled.weight, scaled.size, scaled.outline, shift};
+    const Atlas::Key key =
+        Atlas::GlyphKey{scaled.character, scaled.weight, scaled.size, scaled.outline, shift};
     const Atlas::Tile* tile = atlas_.Find(key);
     if (!tile) {
         const GlyphImage image = fonts_.Rasterise(scaled, shift);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/core/date_time.hpp"
 #include "engine/scene/node.hpp"
 
 namespace qm {
@@ -54,6 +55,8 @@ protected:
     virtual void Start() {}
     virtual void Update(float /*seconds*/) {}
     virtual void OnPause(bool /*isPaused*/) {}
+    /// The machine has slept, which unlike a pause is known only afterwards.
+    virtual void OnSlept(TimeSpan /*span*/) {}
     virtual void OnQuit() {}
 
 private:

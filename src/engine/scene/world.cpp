@@ -53,6 +53,10 @@ void World::NotifyPause(bool isPaused) {
     for (Behaviour& behaviour : Live<Behaviour>()) behaviour.OnPause(isPaused);
 }
 
+void World::NotifySlept(TimeSpan span) {
+    for (Behaviour& behaviour : Live<Behaviour>()) behaviour.OnSlept(span);
+}
+
 void World::NotifyQuit() {
     for (Behaviour& behaviour : Live<Behaviour>()) behaviour.OnQuit();
 }

@@ -38,6 +38,7 @@ public:
     void Update();
     void EndFrame();
     void NotifyPause(bool isPaused);
+    void NotifySlept(TimeSpan span);
     void NotifyQuit();
 
     /// Replaces every node by the children of the scene file's root. Not during a frame.

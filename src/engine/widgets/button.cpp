@@ -7,9 +7,9 @@ namespace qm {
 Button::Button(const DataTree& settings, Assets& assets)
     : Control{settings},
       selectedColor{assets.Colors().Get(settings, "selectedColor", ControlColors::kAccent)},
-      unusableLook_{settings.Choose<UnusableLook>(
-          "unusable",
-          {{"dim", UnusableLook::Dim}, {"selected", UnusableLook::Selected}, {"plain", UnusableLook::Plain}})},
+      unusableLook_{settings.Choose<UnusableLook>("unusable", {{"dim", UnusableLook::Dim},
+                                                               {"selected", UnusableLook::Selected},
+                                                               {"plain", UnusableLook::Plain}})},
       showsFeedback_{settings.Get("feedback", true)} {}
 
 Color Button::Tint(bool isHovered) const {

@@ -13,7 +13,9 @@ public:
     Color selectedColor;
 
     /// The current tab is an unusable button: its node's panel is then drawn in `selectedColor`.
-    [[nodiscard]] bool LooksSelected() const { return !interactable && unusableLook_ == UnusableLook::Selected; }
+    [[nodiscard]] bool LooksSelected() const {
+        return !interactable && unusableLook_ == UnusableLook::Selected;
+    }
     [[nodiscard]] Color Tint(bool isHovered) const override;
 
 private:

@@ -116,9 +116,9 @@ std::vector<float> Fonts::Advances(std::u32string_view text, FontWeight weight) 
         const char32_t character = text[glyphs[i].cluster];
         if (IsControlCharacter(character)) continue;
         const Typeface& face = faces_->For(character, weight);
-        advances[glyphs[i].cluster] +=
-            face.Ems(&face == &main ? positions[i].x_advance
-                                    : hb_font_get_glyph_h_advance(face.metrics.get(), face.IndexOf(character)));
+        advances[glyphs[i].cluster] += face.Ems(
+            &face == &main ? positions[i].x_advance
+                           : hb_font_get_glyph_h_advance(face.metrics.get(), face.IndexOf(character)));
     }
     return advances;
 }

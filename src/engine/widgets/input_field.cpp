@@ -139,7 +139,8 @@ void InputField::Edit(Key key) {
 void InputField::Draw(Painter& painter, const Box& box) const {
     DrawFrame(painter, box, isFocused_);
     const std::u32string shown = std::u32string{characters_}.insert(caret_, composition_);
-    if (shown.empty() && !isFocused_) SetLine(placeholder, box).Draw(painter, colors.ink.WithAlpha(kFaintAlpha));
+    if (shown.empty() && !isFocused_)
+        SetLine(placeholder, box).Draw(painter, colors.ink.WithAlpha(kFaintAlpha));
 
     const Line line = SetLine(EncodeUtf8(shown), box);
     const float bottom = box.Centre().y - kMarkReach * line.fit.size;

@@ -34,7 +34,8 @@ const Paragraph& Text::Measured() const {
 
 const TextFit& Text::Fitted(Vec2 room) const {
     const Paragraph& paragraph = Measured();
-    if (const auto known = std::ranges::find(fits_, room, &TextFit::room); known != fits_.end()) return *known;
+    if (const auto known = std::ranges::find(fits_, room, &TextFit::room); known != fits_.end())
+        return *known;
     if (fits_.size() == kKeptFits) fits_.clear();
     return fits_.emplace_back(paragraph.Fit(room));
 }
@@ -61,7 +62,8 @@ void Text::Draw(Painter& painter, const Box& box) const {
     if (color.a <= 0) return;
     const Box room = padding.Inside(box);
     const TextFit& fit = Fitted(room.Size());
-    if (outline > 0) Measured().Draw(painter, fit, room, outlineColor.WithAlpha(outlineColor.a * color.a), outline);
+    if (outline > 0)
+        Measured().Draw(painter, fit, room, outlineColor.WithAlpha(outlineColor.a * color.a), outline);
     Measured().Draw(painter, fit, room, color);
 }
 

@@ -47,6 +47,7 @@ TEST(SoundCard, EachBusIsHeardAtItsOwnVolume) {
                     audio.SetVolume(bus, (bus == playing.first) == isMuted ? 0 : 1);
                 }
                 audio.Play(playing.first, {playing.second}, true);
+                audio.SetPaused(false);  // Waits for a loop that is still being decoded.
             });
             EXPECT_EQ(peak == 0, isMuted) << playing.second;
         }
