@@ -44,11 +44,11 @@ void main() {
     lit = mix(lit, haze.rgb, haze.a * smoothstep(-0.2, 1.2, gl_Position.y / gl_Position.w));
     lit = mix(lit, max(lit, glow * (0.92 + 0.1 * dot(facing, toBrightSky))), skyGlow);
 
-    // A tint is a dye: white takes it fully, while other colours still show through it.
+    // A tint is a dye: white takes it well, while other colours still show through it.
     float depth = 1.0 - min(tint.r, min(tint.g, tint.b));
     float whiteness = min(color.r, min(color.g, color.b));
-    vec3 dyed = mix(lit * tint.rgb, tint.rgb * (0.8 + 0.35 * dot(lit, vec3(0.3, 0.5, 0.2))), depth);
-    lit = mix(lit, dyed, mix(0.42, 1.0, smoothstep(0.7, 0.9, whiteness)));
+    vec3 dyed = mix(lit * tint.rgb, tint.rgb * (0.4 + 0.6 * dot(lit, vec3(0.3, 0.5, 0.2))), depth);
+    lit = mix(lit, dyed, mix(0.42, 0.8, smoothstep(0.7, 0.9, whiteness)));
     faceColor = vec4(lit, skyGlow * max(glow.r, max(glow.g, glow.b)));
 
     float wet = mix(0.76, 1.0, clamp((position.y - floorHeight) * 5.0, 0.0, 1.0));
