@@ -45,6 +45,13 @@ Box Framing(World& world, const Still& still, const Mat4& toViewer) {
             seen.Include(TransformPoint(toViewer, point));
         }
     }
+    for (const Shadow& shadow : world.Live<Shadow>()) {
+        for (int degrees = 0; degrees < 360; degrees += 30) {
+            const Vec3 rim =
+                FromEuler({0, degrees, 0}) * Vec3{0.5f, 0, 0} * Vec3{shadow.size.x, 0, shadow.size.y};
+            seen.Include(TransformPoint(toViewer * shadow.Owner().WorldMatrix(), rim));
+        }
+    }
     const Vec2 centre{seen.Centre()};
     return Box{centre, centre}.Grown(std::max(seen.Size().x, seen.Size().y) / 2 * kStillMargin);
 }
