@@ -125,6 +125,7 @@ TEST_F(LongPlay, AWeekOfPlayReloadsToTheSameGame) {
 
 TEST_F(LongPlay, AMutatedSaveIsPlayableOrLeftAsItWas) {
     const BackupDictionary game = PlayedGame();
+    Reload();  // Ends the play, whose quit would write its time into the first damaged save.
     int loaded = 0;
     for (int attempt = 0; attempt < Mutator::Runs() && !HasFailure(); ++attempt) {
         SCOPED_TRACE(attempt);
