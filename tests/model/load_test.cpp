@@ -12,7 +12,10 @@ using namespace ::testing;
 class Loading : public LoadedGame {
 protected:
     /// The stored text without the cipher's padding.
-    static std::string Text(std::string_view key) { return Sd::Get(key).c_str(); }
+    static std::string Text(std::string_view key) {
+        const std::string padded = Sd::Get(key);
+        return padded.substr(0, padded.find('\0'));
+    }
 
     static ObjId GoodsOfSide(int side) {
         const auto goods = ObjMng::Ins().GetObjBsList(ObjBs::Types::Goods);

@@ -51,7 +51,7 @@ protected:
         constexpr std::size_t kTables = 15;
         for (std::size_t left = 1 + mutator.Below(3); left > 0; --left) {
             auto entry = game.nth(mutator.Below(mutator.Below(2) == 0 ? kTables : game.size()));
-            entry.value() = mutator.Mutate(entry->second.c_str());
+            entry.value() = mutator.Mutate(entry->second.substr(0, entry->second.find('\0')));
         }
         return game;
     }

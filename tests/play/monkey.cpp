@@ -121,8 +121,9 @@ void Monkey::WorkOneOf(std::vector<Node> untried) {
 
     std::erase_if(untried, [](const Node& node) { return !node.Get<Control>()->interactable; });
     while (!untried.empty()) {
-        const Node control = std::ranges::min({dice_.AnyOf(untried), dice_.AnyOf(untried)}, {},
-                                              [this](const Node& node) { return timesWorked_[node.Path()]; });
+        const Node one = dice_.AnyOf(untried);
+        const Node other = dice_.AnyOf(untried);
+        const Node control = timesWorked_[other.Path()] < timesWorked_[one.Path()] ? other : one;
         const Vec2 middle = MiddleOf(control);
         const Node hit = player_.GetWorld().GetInput().Pick(middle);
         if (IsWithin(hit, control)) {

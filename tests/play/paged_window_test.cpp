@@ -24,7 +24,7 @@ public:
 private:
     static std::string_view Regroup() {
         const Node page = Tf::Ins().Canvas().Find("Window/RcdWin/Bg/Page");
-        const std::vector<Node> rows = page.Children();
+        const std::vector<Node> rows(page.Children().begin(), page.Children().end());
         const std::array groups{page.GetWorld().Create("a", page), page.GetWorld().Create("b", page)};
         for (std::size_t i = 0; i < rows.size(); ++i) rows[i].SetParent(groups.at(i / 3));
         return "RcdWin";

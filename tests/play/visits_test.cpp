@@ -158,7 +158,7 @@ TEST_F(Visits, AHostileIslandSendsThePlayerHomeUnharmed) {
         {"not packed", "AAAA"},
         {"null", Str::Compress("null")},
         {"deeply nested", Str::Compress(std::string(200'000, '['))},
-        {"a bomb", Str::Compress(std::string(20'000'000, ' '))},
+        {"a bomb", Str::Compress(std::string(20'000'000, ' '))},  // NOLINT(bugprone-string-constructor)
         {"too few panels", spoiled([](auto& copy) { copy.resize(kOutlier + 1); })},
         {"an owner off the grid", spoiled([](auto& copy) { copy[kOutlier].PrntId = 841; })},
         {"an impossible level", spoiled([](auto& copy) { copy[kBigTree].Group = {-5}; })},

@@ -123,10 +123,10 @@ void WindowTour::Shelves(const std::string& name, const std::string& window,
     for (const std::string& tab : tabs) {
         const std::string button = Format("Window/{0}Win/Bg/Tab/{1}Btn", window, tab);
         if (player_->CanTap(button)) player_->Tap(button);
-        StopOnEachPage(name + '-' + tab, window + "Win");
+        StopOnEachPage(Format("{0}-{1}", name, tab), window + "Win");
         TapFirstCell(*player_, window + "Win");
         if (player_->Sees("Window/SubWin/Bg/Del")) player_->Tap("Window/SubWin/Bg/Del/SldGr/PlusBtn");
-        Stop(name + '-' + tab + "-detail");
+        Stop(Format("{0}-{1}-detail", name, tab));
         Close("SubWin");
     }
     Close(window + "Win");

@@ -40,6 +40,7 @@ struct RealWindow : testing::Test {
         const Box box = Canvas::ScreenBox(node);
         const glm::ivec2 size = box.Size();
         std::vector<Rgb> pixels;
+        pixels.reserve(size.x * size.y);
         for (int i = 0; i < size.x * size.y; ++i)
             pixels.push_back(At(box.min + Vec2{i % size.x, i / size.x}));
         return pixels;
