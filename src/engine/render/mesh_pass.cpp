@@ -85,7 +85,7 @@ constexpr float kHazeOnModels = 0.16f;
 
 /// A software renderer sets triangles up on this thread and fills them on others, but not before a flush.
 /// Flushing along the way lets the two overlap.
-constexpr int kTrianglesPerFlush = 20'000;
+constexpr int kTrianglesPerFlush = 30'000;
 
 /// The four sides of a view, to leave out what lies beyond one of them.
 class Frustum {

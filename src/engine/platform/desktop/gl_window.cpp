@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "engine/core/c_handle.hpp"
 #include "engine/platform/desktop/sdl_subsystem.hpp"
@@ -16,6 +17,16 @@ constexpr const char* kNoGraphics = "Quillmere needs OpenGL ES 3.0, which the gr
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
 constexpr int kIconSize = 128;
+
+/// A software renderer takes and frees megabytes in every frame. Left to itself, the C library hands them
+/// back to the kernel each time, and faulting them in again can double the frame's time.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 2 * kMegabyte);
+#endif
+}
 
 void SetHints() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -49,6 +60,7 @@ struct GlWindow::Handles {
 };
 
 GlWindow::GlWindow(const WindowOptions& options) : isHidden_{options.isHidden} {
+    KeepFreedMemory();
     SetHints();
     handles_ = std::make_unique<Handles>();
     if (!isHidden_ && FellBackToOffscreen()) throw std::runtime_error{kNoDisplay};
