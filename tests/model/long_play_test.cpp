@@ -23,7 +23,7 @@ using namespace std::chrono_literals;
 /// A player who does everything that the rules allow, to whatever game is loaded.
 class LongPlay : public LoadedGame {
 protected:
-    void PlayASession(int incomes) {
+    void PlayAWhile(int incomes) {
         TmMng::Ins().InitNet(TmMng::Ins().LclNow());
         AbMng::Ins().Calculation();
         LbMng::Ins().Init();
@@ -40,7 +40,7 @@ protected:
     BackupDictionary PlayedGame() {
         for (const ItemId material : {ItemId::Mtl_Coin, ItemId::Mtl_Wood, ItemId::Mtl_Mgm})
             Give(material, 3000);
-        PlayASession(12);
+        PlayAWhile(12);
         Data::Ins().SaveSt();
         Data::Ins().SetQuitTime();
         return CollectBackup(Data::Ins());
@@ -106,15 +106,15 @@ private:
 };
 
 TEST_F(LongPlay, AWeekOfPlayReloadsToTheSameGame) {
-    for (int session = 0; session < 14; ++session) {
-        PlayASession(40);
+    for (int sitting = 0; sitting < 14; ++sitting) {
+        PlayAWhile(40);
         const std::string state = GameState();
-        if (session % 2 == 0) {
+        if (sitting % 2 == 0) {
             Reload(12h);
         } else {
             KillAndReload(12h);
         }
-        ASSERT_EQ(GameState(), state) << session;
+        ASSERT_EQ(GameState(), state) << sitting;
         ExpectSoundIsland();
     }
     EXPECT_GT(IlMng::Ins().Lv(), Def::OTHER_IL_LV);
@@ -141,7 +141,7 @@ TEST_F(LongPlay, AMutatedSaveIsPlayableOrLeftAsItWas) {
         }
         ++loaded;
         ExpectSoundIsland();
-        PlayASession(2);
+        PlayAWhile(2);
         Reload();
         ExpectSoundIsland();
         Heard();

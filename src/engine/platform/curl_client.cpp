@@ -91,31 +91,31 @@ private:
     std::shared_ptr<HttpCall> call_ = std::make_shared<HttpCall>();
 };
 
-struct CurlClient::Session {
+struct CurlClient::Pool {
     CurlLibrary library;
     CHandle<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
     std::map<CURL*, std::unique_ptr<Transfer>> transfers;
 };
 
-CurlClient::CurlClient(HttpLimits limits) : limits_{limits}, session_{std::make_unique<Session>()} {}
+CurlClient::CurlClient(HttpLimits limits) : limits_{limits}, pool_{std::make_unique<Pool>()} {}
 
 CurlClient::~CurlClient() = default;
 
 std::shared_ptr<const HttpCall> CurlClient::Send(HttpRequest request) {
-    auto transfer = std::make_unique<Transfer>(session_->multi.get(), request, limits_);
+    auto transfer = std::make_unique<Transfer>(pool_->multi.get(), request, limits_);
     auto call = transfer->Call();
     CURL* handle = transfer->Handle();
-    session_->transfers.emplace(handle, std::move(transfer));
+    pool_->transfers.emplace(handle, std::move(transfer));
     return call;
 }
 
 void CurlClient::Poll() {
-    if (session_->transfers.empty()) return;
+    if (pool_->transfers.empty()) return;
     int remaining = 0;
-    curl_multi_perform(session_->multi.get(), &remaining);
-    while (const CURLMsg* message = curl_multi_info_read(session_->multi.get(), &remaining)) {
+    curl_multi_perform(pool_->multi.get(), &remaining);
+    while (const CURLMsg* message = curl_multi_info_read(pool_->multi.get(), &remaining)) {
         if (message->msg != CURLMSG_DONE) continue;
-        session_->transfers.extract(message->easy_handle).mapped()->Finish(message->data.result);
+        pool_->transfers.extract(message->easy_handle).mapped()->Finish(message->data.result);
     }
 }
 
@@ -125,7 +125,7 @@ HttpReply CurlClient::Fetch(HttpRequest request) {
     while (true) {
         Poll();
         if (const auto& reply = call->reply) return *reply;
-        curl_multi_poll(session_->multi.get(), nullptr, 0, kPatienceMs, nullptr);
+        curl_multi_poll(pool_->multi.get(), nullptr, 0, kPatienceMs, nullptr);
     }
 }
 

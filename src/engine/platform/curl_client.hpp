@@ -28,10 +28,10 @@ public:
 
 private:
     class Transfer;
-    struct Session;
+    struct Pool;
 
     HttpLimits limits_;
-    std::unique_ptr<Session> session_;
+    std::unique_ptr<Pool> pool_;
 };
 
 }  // namespace qm

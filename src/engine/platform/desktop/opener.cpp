@@ -23,7 +23,7 @@ bool Opener::OpenFile(const std::filesystem::path& file) {
 bool Opener::Start(std::string target) {
     std::erase_if(started_, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 
-    // In a session of its own, the browser outlives the game and the game's terminal.
+    // Detached, the browser outlives the game and the game's terminal.
     posix_spawnattr_t attributes{};
     posix_spawnattr_init(&attributes);
     const CHandle<posix_spawnattr_t, posix_spawnattr_destroy> owner{&attributes};
