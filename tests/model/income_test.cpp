@@ -25,6 +25,14 @@ protected:
     }
 
     void Idle(TimeSpan span) { run.Host().Clock().Advance(span); }
+
+    /// With frames all along, since an hour without one is an hour asleep.
+    void PlayForAnHour() {
+        for (int i = 0; i < 120; ++i) {
+            Idle(30s);
+            run.Frames();
+        }
+    }
 };
 
 TEST_F(Income, CoinThenWoodThenEnergy) {
@@ -114,7 +122,7 @@ TEST_F(Income, TimeAwayIsPaidOnceEvenIfTheGameIsKilled) {
     run.Frames();
     KillAndReload();
     StartPlaying();
-    Idle(1h);
+    PlayForAnHour();
     LbMng::Ins().StampQuitTime();
     run.Frames();
     KillAndReload();
@@ -132,7 +140,7 @@ TEST_F(Income, APauseIsPaidOnResumeOrAtTheNextLaunch) {
     run.Notify(Notice::Resume);
     EXPECT_EQ(Held(ItemId::Mtl_Coin), 60);
 
-    Idle(1h);
+    PlayForAnHour();
     run.Notify(Notice::Pause);
     Idle(10min);
     Reload(10min);
