@@ -86,6 +86,7 @@ void RoutineScheduler::ResumeThose(bool atEndOfFrame) {
     constexpr double kRounding = 1e-5;
 
     // Routines started on the way have already had their turn.
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may grow meanwhile.
     for (std::size_t i = 0, count = tasks_.size(); i < count; ++i) {
         RoutineTask& task = *tasks_[i];
         if (!task.IsRunning() || task.waitsForEndOfFrame != atEndOfFrame) continue;

@@ -80,6 +80,7 @@ void Tweener::Kill(const Node& node, const Component* component) {
 
 void Tweener::Advance(float seconds) {
     // A tween that a completion action starts begins with the next frame.
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may grow meanwhile.
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         if (TweenState& tween = *tweens_[i]; tween.IsPlaying()) Play(tween, seconds);
     }
