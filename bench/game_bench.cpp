@@ -4,7 +4,9 @@
 #include <array>
 #include <chrono>
 #include <iostream>
+#include <sstream>
 
+#include <SDL.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,6 +23,8 @@ namespace {
 
 constexpr int kBirds = 8;
 constexpr int kLaunches = 5;
+constexpr std::chrono::seconds kIdleSettling{3};
+constexpr std::chrono::seconds kIdleSpan{20};
 
 double Milliseconds(const Action& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -58,28 +62,73 @@ void BringEverythingIntoView(Player& player) {
     player.Wait(12);
 }
 
-double TimeLaunch(const std::filesystem::path& dataFolder) {
+/// Starts this program again with `options`, and returns how long it took to write its first line and what
+/// it wrote.
+std::pair<double, std::string> RunSelf(const std::vector<std::string>& options) {
     std::array<int, 2> ends{};
     if (pipe(ends.data()) != 0) throw std::runtime_error{"Cannot make a pipe"};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    std::array<std::string, 3> words{"/proc/self/exe", "--launch", dataFolder};
-    const std::array<char*, 4> arguments{words[0].data(), words[1].data(), words[2].data(), nullptr};
+    std::vector<std::string> words{"/proc/self/exe"};
+    words.insert(words.end(), options.begin(), options.end());
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
 
     pid_t child = 0;
-    char signal = 0;
-    bool sawTitle = false;
+    std::string line;
+    bool sawLine = false;
     const double time = Milliseconds([&] {
         const int error = posix_spawn(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
         close(ends[1]);
-        sawTitle = error == 0 && read(ends[0], &signal, 1) == 1;
+        for (char letter = 0; error == 0 && read(ends[0], &letter, 1) == 1;) {
+            if (letter == '\n') {
+                sawLine = true;
+                break;
+            }
+            line += letter;
+        }
     });
-    if (child > 0) waitpid(child, nullptr, 0);
+    int status = 0;
+    if (child > 0) waitpid(child, &status, 0);
     close(ends[0]);
     posix_spawn_file_actions_destroy(&actions);
-    if (!sawTitle) throw std::runtime_error{"The launched game did not reach its title"};
-    return time;
+    if (!sawLine || !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS) {
+        throw std::runtime_error{"The launched game did not reach its title"};
+    }
+    return {time, line};
+}
+
+void SaveFullIsland(const TempFolder& folder) {
+    HeadlessPlatform machine{folder.Path()};
+    Island(14).WriteTo(machine);
+}
+
+/// The game as it is played, up to the title's first frame.
+void RunToTitle(Engine& engine) {
+    engine.LoopUntil([&engine] { return static_cast<bool>(engine.GetWorld().Find("TtlWin")); });
+}
+
+void RunFor(Engine& engine, std::chrono::steady_clock::duration span) {
+    const auto end = std::chrono::steady_clock::now() + span;
+    engine.LoopUntil([end] { return std::chrono::steady_clock::now() >= end; });
+}
+
+/// As the window system reports it.
+void TellFocus(bool isFocused) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    event.window.event = isFocused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    if (SDL_PushEvent(&event) < 0) throw std::runtime_error{SDL_GetError()};
+}
+
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 }  // namespace
@@ -109,11 +158,8 @@ LogicFigures MeasureLogic() {
 
 double MeasureLaunchMilliseconds() {
     const TempFolder folder;
-    {
-        HeadlessPlatform machine{folder.Path()};
-        Island(14).WriteTo(machine);
-    }
-    return Median(Repeat(kLaunches, [&] { return TimeLaunch(folder.Path()); }));
+    SaveFullIsland(folder);
+    return Median(Repeat(kLaunches, [&] { return RunSelf({"--launch", folder.Path()}).first; }));
 }
 
 void LaunchToTitle(const std::filesystem::path& dataFolder) {
@@ -121,9 +167,37 @@ void LaunchToTitle(const std::filesystem::path& dataFolder) {
     const std::string nowhere = "http://127.0.0.1:1/";
     DesktopPlatform platform{dataFolder, DefaultAssetFolder()};
     Game game{platform, {nowhere, nowhere}};
-    Engine& engine = game.GetEngine();
-    engine.LoopUntil([&engine] { return static_cast<bool>(engine.GetWorld().Find("TtlWin")); });
+    RunToTitle(game.GetEngine());
     std::cout << std::endl;
+}
+
+double MeasureIdleCores(bool isFocused) {
+    const TempFolder folder;
+    SaveFullIsland(folder);
+    std::vector<std::string> options{"--idle", folder.Path()};
+    if (!isFocused) options.emplace_back("--unfocused");
+    const std::string figure = RunSelf(options).second;
+    double cores = 0;
+    if (!(std::istringstream{figure} >> cores)) throw std::runtime_error{"The idle game wrote " + figure};
+    return cores;
+}
+
+void IdleOnTitle(const std::filesystem::path& dataFolder, bool isFocused) {
+    const std::string nowhere = "http://127.0.0.1:1/";
+    DesktopPlatform platform{dataFolder, DefaultAssetFolder()};
+    Game game{platform, {nowhere, nowhere}};
+    Engine& engine = game.GetEngine();
+    RunToTitle(engine);
+    // Whatever the window system said about the focus is heard first, then the bench has the last word.
+    RunFor(engine, kIdleSettling);
+    TellFocus(isFocused);
+    RunFor(engine, kIdleSettling);
+
+    const double processorStart = ProcessorSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    RunFor(engine, kIdleSpan);
+    const double wall = std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count();
+    std::cout << (ProcessorSeconds() - processorStart) / wall << std::endl;
 }
 
 double PeakMegabytes() {

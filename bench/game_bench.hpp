@@ -27,6 +27,12 @@ struct LogicFigures {
 /// What that process runs: the game as it is played, up to that frame.
 void LaunchToTitle(const std::filesystem::path& dataFolder);
 
+/// Processor time a second, all threads, of a launched game that shows the full island's title and is not
+/// touched for 20 seconds, while its window has the focus or, with `isFocused` false, has lost it.
+[[nodiscard]] double MeasureIdleCores(bool isFocused);
+/// What that process runs; it writes the figure to its standard output.
+void IdleOnTitle(const std::filesystem::path& dataFolder, bool isFocused);
+
 /// The most that this process or a launched one has held so far.
 [[nodiscard]] double PeakMegabytes();
 

@@ -27,6 +27,8 @@ void MeasureGame() {
     Report("logic_worst_ms", logic.worstMilliseconds);
     Report("launch_ms", MeasureLaunchMilliseconds());
     Report("memory_mb", PeakMegabytes());
+    Report("idle_cores", MeasureIdleCores(true));
+    Report("idle_cores_unfocused", MeasureIdleCores(false));
 }
 
 }  // namespace
@@ -34,14 +36,22 @@ void MeasureGame() {
 int main(int argc, char** argv) try {
     std::string only;
     std::string launchFolder;
+    std::string idleFolder;
+    bool isUnfocused = false;
     CLI::App command{"Measures Quillmere and its server; see docs/performance.md. The game needs a display.",
                      "quillmere-bench"};
     command.add_option("--only", only, "One half of the figures")->check(CLI::IsMember({"game", "server"}));
     command.add_option("--launch", launchFolder)->group("");
+    command.add_option("--idle", idleFolder)->group("");
+    command.add_flag("--unfocused", isUnfocused)->group("");
     CLI11_PARSE(command, argc, argv);
 
     if (!launchFolder.empty()) {
         LaunchToTitle(launchFolder);
+        return EXIT_SUCCESS;
+    }
+    if (!idleFolder.empty()) {
+        IdleOnTitle(idleFolder, !isUnfocused);
         return EXIT_SUCCESS;
     }
     if (only != "server") MeasureGame();
