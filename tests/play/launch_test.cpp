@@ -1,4 +1,5 @@
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -116,6 +117,32 @@ TEST(MainLoop, PaysEveryFiveSecondsAndForTimeAwayExactlyOnce) {
                   player.Launch();
               }),
               kIncome);
+}
+
+TEST(MainLoop, BehindAnotherWindowItDrawsTenFramesASecondAndEarnsAsMuch) {
+    Player player{CoinTree()};
+    Engine& engine = player.GetEngine();
+    const ClockDevice& clock = player.Host().Clock();
+    // The real loop, which sleeps on the machine's clock between frames.
+    const auto aMinute = [&](std::optional<Notice> notice) {
+        if (notice) player.Host().Events().Push(*notice);
+        const TimeSpan end = clock.Uptime() + 1min;
+        const auto before = player.Count(ItemId::Mtl_Coin);
+        int frames = 0;
+        engine.LoopUntil([&] {
+            ++frames;
+            return clock.Uptime() >= end;
+        });
+        return std::pair{frames, player.Count(ItemId::Mtl_Coin) - before};
+    };
+    constexpr int kMinutesIncome = 12 * 2;
+    EXPECT_THAT(aMinute(std::nullopt), testing::FieldsAre(testing::Ge(30 * 60), kMinutesIncome));
+    EXPECT_THAT(aMinute(Notice::FocusLost), testing::FieldsAre(testing::Le(10 * 60 + 1), kMinutesIncome));
+    // Minimised, it still pays for the time away once.
+    const auto before = player.Count(ItemId::Mtl_Coin);
+    player.LookAway(10min);
+    EXPECT_EQ(player.Count(ItemId::Mtl_Coin) - before, 60);
+    EXPECT_THAT(aMinute(Notice::FocusGained), testing::FieldsAre(testing::Ge(30 * 60), kMinutesIncome));
 }
 
 }  // namespace

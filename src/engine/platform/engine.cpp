@@ -15,6 +15,8 @@ constexpr TimeSpan kSecond = std::chrono::seconds{1};
 constexpr TimeSpan kLongestFrame = kSecond / 3;
 /// No frame is this late unless the machine was asleep.
 constexpr TimeSpan kShortestSleep = std::chrono::minutes{1};
+/// Enough for an island that is looked at beside another window; what moves moves by time, not frames.
+constexpr int kUnfocusedFrameRate = 10;
 /// The most that a power cut can take.
 constexpr TimeSpan kCheckpointPeriod = std::chrono::minutes{1};
 
@@ -60,13 +62,18 @@ void Engine::Frame() {
     }
 }
 
+int Engine::FrameRate() const {
+    return isFocused_ ? frameRate_ : std::min(frameRate_, kUnfocusedFrameRate);
+}
+
 void Engine::SetFrameRate(int framesPerSecond) {
     frameRate_ = std::max(framesPerSecond, 1);
 }
 
 TimeSpan Engine::FramePeriod() const {
     // Rounded up, so that a second's worth of frames is never short of a second.
-    return (kSecond + TimeSpan{frameRate_ - 1}) / frameRate_;
+    const int rate = FrameRate();
+    return (kSecond + TimeSpan{rate - 1}) / rate;
 }
 
 void Engine::Step() {
@@ -92,6 +99,8 @@ void Engine::Hear(Notice notice) {
         case Notice::Pause: SetPaused(true); break;
         case Notice::Resume: SetPaused(false); break;
         case Notice::Quit: Quit(); break;
+        case Notice::FocusLost: isFocused_ = false; break;
+        case Notice::FocusGained: isFocused_ = true; break;
     }
 }
 

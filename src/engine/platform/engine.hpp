@@ -34,7 +34,8 @@ public:
     [[nodiscard]] bool HasQuit() const { return hasQuit_; }
     [[nodiscard]] bool IsPaused() const { return isPaused_; }
 
-    [[nodiscard]] int FrameRate() const { return frameRate_; }
+    /// The rate set, or fewer frames while the window does not have the focus.
+    [[nodiscard]] int FrameRate() const;
     void SetFrameRate(int framesPerSecond);
     [[nodiscard]] TimeSpan FramePeriod() const;
 
@@ -57,6 +58,7 @@ private:
     TimeSpan lastFrame_ = platform_.Clock().Uptime();
     TimeSpan lastCheckpoint_ = lastFrame_;
     bool isPaused_ = false;
+    bool isFocused_ = true;
     bool isQuitAsked_ = false;
     bool hasQuit_ = false;
 };

@@ -7,8 +7,9 @@
 
 namespace qm {
 
-/// What the system tells the application about its life.
-enum class Notice { Pause, Resume, Quit };
+/// What the system tells the application about its life. While another window has the focus, the game is
+/// still shown.
+enum class Notice { Pause, Resume, Quit, FocusLost, FocusGained };
 
 /// All that happened since the last frame, each list in order.
 struct EventBatch {

@@ -96,12 +96,14 @@ TEST_F(DesktopInput, KeysAndText) {
         ElementsAre("back", "paste", "composing しま"));
 }
 
-TEST_F(DesktopInput, MinimisingPausesAndSignalsQuit) {
-    for (const Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MAXIMIZED}) {
+TEST_F(DesktopInput, MinimisingPausesTheFocusIsToldAndSignalsQuit) {
+    for (const Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST,
+                               SDL_WINDOWEVENT_MAXIMIZED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
         SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = change}};
         SDL_PushEvent(&event);
     }
-    EXPECT_THAT(input.Poll().notices, ElementsAre(Notice::Pause, Notice::Resume));
+    EXPECT_THAT(input.Poll().notices,
+                ElementsAre(Notice::Pause, Notice::FocusLost, Notice::Resume, Notice::FocusGained));
     for (const int signal : {SIGINT, SIGTERM}) {
         std::raise(signal);
         EXPECT_THAT(input.Poll().notices, ElementsAre(Notice::Quit));

@@ -76,7 +76,9 @@ void SdlInput::TranslateWindow(const SDL_Event& event) {
         case SDL_WINDOWEVENT_MINIMIZED: batch_.notices.push_back(Notice::Pause); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: batch_.notices.push_back(Notice::Resume); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: batch_.notices.push_back(Notice::FocusGained); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            batch_.notices.push_back(Notice::FocusLost);
             touches_.Reset();
             isEscapeDown_ = false;
             Report(PointerEvent{Phase::Cancel, mouse_});

@@ -11,8 +11,8 @@ union SDL_Event;
 namespace qm {
 
 /// SDL's events as the game's. The left button is a finger, a right or middle drag a two-finger pan, the
-/// wheel a pinch and Escape the back key. Minimising pauses. Closing the window quits, and so do SIGINT and
-/// SIGTERM, which SDL reports the same way.
+/// wheel a pinch and Escape the back key. Minimising pauses, and the window's focus is told as it comes and
+/// goes. Closing the window quits, and so do SIGINT and SIGTERM, which SDL reports the same way.
 class SdlInput : public InputDevice {
 public:
     explicit SdlInput(std::function<ScreenMetrics()> measure) : measure_{std::move(measure)} {}
