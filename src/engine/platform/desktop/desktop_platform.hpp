@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 
 #include "engine/platform/curl_client.hpp"
 #include "engine/platform/desktop/desktop_system.hpp"
@@ -9,6 +8,7 @@
 #include "engine/platform/desktop/sdl_audio.hpp"
 #include "engine/platform/desktop/sdl_input.hpp"
 #include "engine/platform/desktop/system_clock.hpp"
+#include "engine/platform/opening_audio.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/platform/secure_random.hpp"
 
@@ -20,14 +20,14 @@ public:
     /// Throws, with a message for ReportFatalError, when the data folder, the save, a display or OpenGL ES
     /// cannot be had.
     DesktopPlatform(const std::filesystem::path& dataFolder, const std::filesystem::path& assetFolder)
-        : folder_{dataFolder}, audio_{OpenAudio(assetFolder)} {
+        : folder_{dataFolder}, audio_{[assetFolder] { return OpenAudio(assetFolder); }} {
         display_.Window().SetIcon(assetFolder / "Img/Icon.svg");
     }
 
     PreferenceStore& Store() override { return store_; }
     ClockDevice& Clock() override { return clock_; }
     HttpClient& Http() override { return http_; }
-    AudioDevice& Audio() override { return *audio_; }
+    AudioDevice& Audio() override { return audio_; }
     SystemServices& System() override { return system_; }
     GlDisplay& Display() override { return display_; }
     InputDevice& Events() override { return input_; }
@@ -42,7 +42,8 @@ private:
     GlDisplay display_;
     SdlInput input_{[this] { return display_.Window().Metrics(); }};
     DesktopSystem system_{folder_, display_.Window()};
-    std::unique_ptr<AudioDevice> audio_;
+    // Opened while the window comes up and the game loads.
+    OpeningAudio audio_;
 };
 
 }  // namespace qm
