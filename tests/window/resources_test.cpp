@@ -84,6 +84,55 @@ TEST(Resources, EveryPictureDrawsSomething) {
     }
 }
 
+/// Pixels that are neither clear nor solid and have no clear or solid neighbour: the inside of a shadow or
+/// of something see-through, where an edge's smoothing would lie beside the clear or the solid.
+int SeeThroughInside(const Bitmap& bitmap) {
+    constexpr int kClear = 26;
+    constexpr int kSolid = 229;
+    const auto alpha = [&](int x, int y) {
+        x = std::clamp(x, 0, bitmap.width - 1);
+        y = std::clamp(y, 0, bitmap.height - 1);
+        return bitmap.Pixel(x, y)[3];
+    };
+    int count = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            bool isInside = true;
+            for (int around = 0; around < 9 && isInside; ++around) {
+                const int near = alpha(x + around % 3 - 1, y + around / 3 - 1);
+                isInside = near > kClear && near < kSolid;
+            }
+            count += isInside ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST(Resources, AnObjectsSilhouetteIsWhollyBlackWhereItsPictureHasShadowsAndBeams) {
+    const VirtualDisplay display;
+    const GlWindow window{{.isHidden = true}};
+    Player player{FirstLaunch(), {.pressesStart = false}};
+    SceneRenderer renderer;
+    PictureMaker maker{player.GetWorld().GetAssets(), renderer};
+
+    constexpr glm::ivec2 kCell{120, 120};
+    constexpr int kLonePixels = 3;
+    // The lighthouse's beams are see-through, and the tree stands on a soft shadow.
+    for (const ObjId id : {ObjId::Gd_Tower2, ObjId::Tr_Coin1}) {
+        EXPECT_GT(SeeThroughInside(maker.Make(Rs::LdObjImg(id), kCell)), 100) << EnumName(id);
+    }
+    for (const auto& entry : ObjDef::AllList()) {
+        const Bitmap silhouette = maker.Make(Rs::LdObjImg(entry.first), kCell, true);
+        // A part thinner than a pixel, seen slanting, may leave a lone grey pixel.
+        EXPECT_LE(SeeThroughInside(silhouette), kLonePixels) << EnumName(entry.first);
+        int coloured = 0;
+        for (std::size_t i = 0; i < silhouette.bytes.size(); i += Bitmap::kChannels) {
+            coloured += silhouette.bytes[i] + silhouette.bytes[i + 1] + silhouette.bytes[i + 2] > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(coloured, 0) << EnumName(entry.first);
+    }
+}
+
 TEST(Resources, EverySoundIsDecodedAndEveryFileIsPlayed) {
     Player player{FirstLaunch(), {.pressesStart = false}};
     for (const auto play :

@@ -20,7 +20,7 @@ public:
     /// All measures are in pixels.
     using GlyphKey = std::tuple<char32_t, FontWeight, float /*size*/, float /*outline*/, float /*shift*/>;
     using CornerKey = std::tuple<float /*radius*/, float /*stroke*/, float /*blur*/>;
-    using PictureKey = std::tuple<std::string, int /*width*/, int /*height*/>;
+    using PictureKey = std::tuple<std::string, int /*width*/, int /*height*/, bool /*silhouette*/>;
     using Key = std::variant<GlyphKey, CornerKey, PictureKey, std::shared_ptr<const Bitmap>>;
 
     struct Tile {

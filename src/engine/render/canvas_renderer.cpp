@@ -134,17 +134,20 @@ void CanvasRenderer::DrawShape(const Box& box, const Shape& shape, Color top, Co
     }
 }
 
-const Atlas::Tile& CanvasRenderer::PictureTile(const Picture& picture, Vec2 fitWithin) {
+const Atlas::Tile& CanvasRenderer::PictureTile(const Picture& picture, Vec2 fitWithin, bool isSilhouette) {
     const glm::ivec2 size{glm::round(fitWithin)};
-    const Atlas::Key key = Atlas::PictureKey{picture.path, size.x, size.y};
+    const Atlas::Key key = Atlas::PictureKey{picture.path, size.x, size.y, isSilhouette};
     const Atlas::Tile* tile = atlas_.Find(key);
-    return tile ? *tile : atlas_.Add(key, pictures_(picture, size));
+    return tile ? *tile : atlas_.Add(key, pictures_(picture, size, isSilhouette));
 }
 
 void CanvasRenderer::DrawPicture(const Box& box, const Picture& picture, Color tint) {
     const Vec2 room = box.Size() * gridScale_;
     if (room.x < 1 || room.y < 1 || tint.a <= 0) return;
-    const Atlas::Tile& tile = PictureTile(picture, room);
+    // Black leaves only the shape, which must then be wholly black: no shadow or see-through part in it.
+    const Color inked = tint * tint_;
+    const bool isSilhouette = inked.r <= 0 && inked.g <= 0 && inked.b <= 0;
+    const Atlas::Tile& tile = PictureTile(picture, room, isSilhouette);
     const Vec2 corner = glm::round(ToGrid(box.Centre()) - tile.size / 2.f);
     AddTile(tile, {corner, corner + tile.size}, tint);
 }

@@ -11,8 +11,8 @@ class Assets;
 class World;
 struct PlacedSprite;
 
-/// Gives a picture's pixels, premultiplied, as large as fits.
-using PictureSource = std::function<Bitmap(const Picture&, glm::ivec2 fitWithin)>;
+/// Gives a picture's pixels, premultiplied, as large as fits; or only its shape, in black.
+using PictureSource = std::function<Bitmap(const Picture&, glm::ivec2 fitWithin, bool isSilhouette)>;
 
 /// Draws sprites and canvases onto the bound framebuffer. What stands upright at its natural scale is
 /// rasterised at the screen's resolution and set on whole pixels; the rest stretches such pixels.
@@ -33,7 +33,7 @@ private:
                        const Box& clip) override;
 
     void DrawSprite(const PlacedSprite& sprite);
-    const Atlas::Tile& PictureTile(const Picture& picture, Vec2 fitWithin);
+    const Atlas::Tile& PictureTile(const Picture& picture, Vec2 fitWithin, bool isSilhouette = false);
 
     /// The grid is the plane in which one texel is one step: the screen itself, for a crisp brush.
     [[nodiscard]] Vec2 ToGrid(Vec2 point) const { return point * gridScale_ + gridOffset_; }

@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kStillDepth = 100;
 constexpr float kStillMargin = 1.04f;
+/// Multiplies the opacity of see-through faces, which is capped at solid: even a faint one becomes solid.
+constexpr float kSolidVeil = 1e4f;
 
 Bitmap RasteriseSvg(const std::filesystem::path& file, glm::ivec2 fitWithin) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source{SDL_RWFromFile(file.c_str(), "rb"),
@@ -56,6 +58,21 @@ Box Framing(World& world, const Still& still, const Mat4& toViewer) {
     return Box{centre, centre}.Grown(std::max(seen.Size().x, seen.Size().y) / 2 * kStillMargin);
 }
 
+/// Leaves shadows out, and makes what is see-through as solid as the rest.
+void KeepShapeAlone(World& world) {
+    for (Shadow& shadow : world.Live<Shadow>()) shadow.SetEnabled(false);
+    for (Mesh& mesh : world.Live<Mesh>()) {
+        if (mesh.geometry->veil != 0) mesh.tint.a = kSolidVeil;
+    }
+}
+
+/// Only the coverage stays: premultiplied, that is black.
+void Blacken(Bitmap& bitmap) {
+    for (std::size_t i = 0; i < bitmap.bytes.size(); i += Bitmap::kChannels) {
+        std::fill_n(bitmap.bytes.begin() + static_cast<std::ptrdiff_t>(i), Bitmap::kChannels - 1, 0);
+    }
+}
+
 /// Puts back what the 2D drawing, in the midst of which pictures are made, has set up.
 class KeptDrawingState {
 public:
@@ -77,18 +94,23 @@ private:
 
 }  // namespace
 
-Bitmap PictureMaker::Make(const Picture& picture, glm::ivec2 fitWithin) {
+Bitmap PictureMaker::Make(const Picture& picture, glm::ivec2 fitWithin, bool isSilhouette) {
     fitWithin = glm::max(fitWithin, 1);
     const auto file = assets_.File(picture.path, ".svg");
-    if (std::filesystem::exists(file)) return RasteriseSvg(file, fitWithin);
-    return DrawStill(assets_.LoadPrefab(picture.path), fitWithin);
+    Bitmap bitmap = std::filesystem::exists(file)
+                        ? RasteriseSvg(file, fitWithin)
+                        : DrawStill(assets_.LoadPrefab(picture.path), fitWithin, isSilhouette);
+    if (isSilhouette) Blacken(bitmap);
+    return bitmap;
 }
 
-Bitmap PictureMaker::DrawStill(const Prefab& prefab, glm::ivec2 fitWithin) {
+Bitmap PictureMaker::DrawStill(const Prefab& prefab, glm::ivec2 fitWithin, bool isSilhouette) {
     World world{assets_};
     const Still& still = *world.Instantiate(prefab).Get<Still>();
     const Mat4 toViewer = glm::mat4_cast(glm::inverse(FromEuler(still.angles)));
+    // Framed as the picture in colour is, so that the two lie on each other.
     const Box frame = Framing(world, still, toViewer);
+    if (isSilhouette) KeepShapeAlone(world);
     const Vec2 room = Vec2{fitWithin} / frame.Size();
     const glm::ivec2 size = glm::max(glm::ivec2{glm::round(frame.Size() * std::min(room.x, room.y))}, 1);
 
@@ -105,7 +127,7 @@ Bitmap PictureMaker::DrawStill(const Prefab& prefab, glm::ivec2 fitWithin) {
     Bitmap bitmap = gl::ReadPixels(size);
 
     for (const PlacedSprite& sprite : PlaceSprites(view)) {
-        const Bitmap pixels = Make(sprite.picture, glm::ivec2{glm::round(sprite.box.Size())});
+        const Bitmap pixels = Make(sprite.picture, glm::ivec2{glm::round(sprite.box.Size())}, isSilhouette);
         const glm::ivec2 centre{sprite.box.Centre().x, size.y - sprite.box.Centre().y};
         Overlay(bitmap, pixels, centre - glm::ivec2{pixels.width, pixels.height} / 2, sprite.tint);
     }

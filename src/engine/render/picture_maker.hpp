@@ -16,11 +16,13 @@ class PictureMaker {
 public:
     PictureMaker(Assets& assets, SceneRenderer& renderer) : assets_{assets}, renderer_{renderer} {}
 
-    /// As large as fits, with premultiplied alpha. The bound framebuffer and viewport are kept.
-    [[nodiscard]] Bitmap Make(const Picture& picture, glm::ivec2 fitWithin);
+    /// As large as fits, with premultiplied alpha. The bound framebuffer and viewport are kept. A
+    /// silhouette is the shape alone, in the same place, all black: see-through parts are solid in it, and
+    /// shadows are left out.
+    [[nodiscard]] Bitmap Make(const Picture& picture, glm::ivec2 fitWithin, bool isSilhouette = false);
 
 private:
-    [[nodiscard]] Bitmap DrawStill(const Prefab& prefab, glm::ivec2 fitWithin);
+    [[nodiscard]] Bitmap DrawStill(const Prefab& prefab, glm::ivec2 fitWithin, bool isSilhouette);
 
     Assets& assets_;
     SceneRenderer& renderer_;
