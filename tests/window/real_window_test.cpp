@@ -54,6 +54,16 @@ struct RealWindow : testing::Test {
     Bitmap shot;
 };
 
+TEST(RealWindowSize, OpensAsLargeAsTheDisplayAllowsUpToTheLayoutsSize) {
+    const std::vector<std::pair<std::string, Vec2>> displays{
+        {"1024x768", {1024, 576}}, {"1280x720", {1280, 720}}, {"2560x1080", {1280, 720}}};
+    for (const auto& [size, opened] : displays) {
+        const VirtualDisplay display{size};
+        const GlWindow window;
+        EXPECT_EQ(window.Metrics().points, opened) << size;
+    }
+}
+
 TEST_F(RealWindow, DrawsALitModelAndBothLanguagesAndTakesAClick) {
     const Node canvas = MakeCanvas(world, R"(
 - {Camera: {fov: 60}, at: [0, 0, -20]}

@@ -8,14 +8,14 @@
 
 #include "engine/core/c_handle.hpp"
 #include "engine/platform/desktop/sdl_subsystem.hpp"
+#include "engine/platform/desktop/window_place.hpp"
 
 namespace qm {
 namespace {
 
 constexpr const char* kNoDisplay = "Quillmere needs a display to open its window on, and found none";
 constexpr const char* kNoGraphics = "Quillmere needs OpenGL ES 3.0, which the graphics driver does not offer";
-constexpr int kSmallestWidth = 480;
-constexpr int kSmallestHeight = 270;
+constexpr glm::ivec2 kSmallestSize{480, 270};
 constexpr int kIconSize = 128;
 
 /// A software renderer takes and frees megabytes in every frame. Left to itself, the C library hands them
@@ -46,6 +46,27 @@ void AskForContext() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+/// The part of the first display that the desktop's panels leave free, or the whole display when the system
+/// does not say.
+DesktopArea UsableArea() {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 && SDL_GetDisplayBounds(0, &bounds) != 0) return {};
+    return {{bounds.x, bounds.y}, {bounds.w, bounds.h}};
+}
+
+/// Only once the window is there does the window manager tell how wide a frame it has drawn around it.
+void FitFrame(SDL_Window* window, const DesktopArea& usable, const DesktopArea& unframed,
+              glm::ivec2 largest) {
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window, &frame.before.y, &frame.before.x, &frame.after.y, &frame.after.x) !=
+        0)
+        return;
+    const DesktopArea framed = OpeningPlace(usable, frame, largest, kSmallestSize);
+    if (framed == unframed) return;
+    SDL_SetWindowSize(window, framed.size.x, framed.size.y);
+    SDL_SetWindowPosition(window, framed.corner.x, framed.corner.y);
+}
+
 /// With no display to be had, SDL settles for a driver whose windows nobody can see.
 bool FellBackToOffscreen() {
     return std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
@@ -69,12 +90,19 @@ GlWindow::GlWindow(const WindowOptions& options) : isHidden_{options.isHidden} {
     const Uint32 flags =
         SDL_WINDOW_OPENGL | (isHidden_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     auto& window = handles_->window;
-    window.reset(SDL_CreateWindow("Quillmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, flags));
+    const glm::ivec2 largest{options.width, options.height};
+    const DesktopArea usable = UsableArea();
+    const bool fitsDisplay = !isHidden_ && usable.size.x > 0 && usable.size.y > 0;
+    const DesktopArea place = fitsDisplay
+                                  ? OpeningPlace(usable, {}, largest, kSmallestSize)
+                                  : DesktopArea{{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}, largest};
+    window.reset(
+        SDL_CreateWindow("Quillmere", place.corner.x, place.corner.y, place.size.x, place.size.y, flags));
     if (window) handles_->context.reset(SDL_GL_CreateContext(window.get()));
     if (!handles_->context) throw SdlError{kNoGraphics};
 
-    if (!isHidden_) SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
+    if (!isHidden_) SDL_SetWindowMinimumSize(window.get(), kSmallestSize.x, kSmallestSize.y);
+    if (fitsDisplay) FitFrame(window.get(), usable, place, largest);
     SDL_GL_SetSwapInterval(0);
     SDL_StopTextInput();
 }

@@ -8,6 +8,8 @@
 namespace qm {
 
 struct WindowOptions {
+    /// A window that is seen opens at most this large, smaller where the display is, and is then the
+    /// player's to resize; a hidden one is this size.
     int width = 1280;
     int height = 720;
     /// For drawing into captures only.
