@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/render/environment.hpp"
+#include "engine/widgets/canvas.hpp"
 #include "foundation/scene_roots.hpp"
 #include "foundation/time_manager.hpp"
 #include "foundation/ui_lookup.hpp"
@@ -59,6 +61,32 @@ TEST(Camera, LiftsComesBackAndTurnsTheIslandWhoseLandsStayTappable) {
     EXPECT_THAT(ToEuler(Tf::Ins().Obj().Rotation()), IsNear(Vec3{0, 120, 0}));
     player.TapPanel(kLand);
     EXPECT_TRUE(player.Sees("Window/InfoWin"));
+}
+
+TEST(Camera, KeepsTheIslandInTheMiddleClearOfTheTopButtonsFromEverySideInBothViews) {
+    // The island's middle, at about half its height, and the corners of the big tree's soil, on the island.
+    const Vec3 middle{0, 1.25f, 0};
+    const std::vector<Vec3> corners{{-1.5f, 0, -1.5f}, {1.5f, 0, -1.5f}, {1.5f, 0, 1.5f}, {-1.5f, 0, 1.5f}};
+    constexpr float kNearMiddle = 4;  // pixels
+    for (const Vec2 screen : {Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2520, 1080}}) {
+        const auto setScreen = [screen](HeadlessPlatform& machine) { machine.Display().size = screen; };
+        Player player{IslandAfterTutorial(), {.machine = setScreen}};
+        const float topButtons = Canvas::ScreenBox(player.Find(kButtons + "SwViewBtn")).min.y;
+        for (const char* view : {"normal", "from above"}) {
+            for (const float heading : {0.f, 90.f, 180.f, 270.f}) {
+                SCOPED_TRACE(fmt::format("{}x{} {} turned {}", screen.x, screen.y, view, heading));
+                const Node& island = Tf::Ins().Obj();
+                island.SetLocalRotation(FromEuler({0, heading, 0}));
+                player.Wait(0.1);
+                EXPECT_LT(glm::distance(player.OnScreen(middle), screen / 2.f), kNearMiddle);
+                for (const Vec3 corner : corners) {
+                    EXPECT_LT(player.OnScreen(TransformPoint(island.WorldMatrix(), corner)).y, topButtons);
+                }
+            }
+            player.Tap(kButtons + "SwViewBtn");
+            player.Wait(1.1);
+        }
+    }
 }
 
 TEST(Weather, FollowsTheServersWeekdayChristmasAndTheFirstPlays) {

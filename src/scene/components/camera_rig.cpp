@@ -26,6 +26,15 @@ constexpr float kMinZoom = 5;
 constexpr float kMaxZoom = 25;
 constexpr float kMoveSeconds = 1;
 constexpr float kDegreesPerFrame = 4;
+/// The point that the view is centred on: on the axis that the island turns about, so that it stays in the
+/// middle from every side, at about the middle of the island's height.
+constexpr Vec3 kFocus{0, 1.25f, 0};
+
+/// The lens shift of a camera so placed that puts the point in the middle of its view.
+Vec2 ShiftToward(Vec3 position, Vec3 angles, Vec3 point) {
+    const Vec3 seen = glm::inverse(FromEuler(angles)) * (point - position);
+    return Vec2{seen} / seen.z;
+}
 
 bool AreGesturesOff() {
     return Tmp::Ins().IsOpenWin || Tmp::Ins().IsTutorial;
@@ -41,6 +50,17 @@ void CmrObj::Awake() {
     island_ = Ugui::GetTf("Obj");
     twoFingerMoveGesture_ = Ugui::Gc<PanGesture>(Owner());
     manipulationGesture_ = Ugui::Gc<PinchGesture>(Owner());
+    CentreLens();
+}
+
+void CmrObj::CentreLens() {
+    // From the camera's own place in each view, which panning leaves alone; in between, as far as it has
+    // tilted on its way.
+    const CmrData& data = cd();
+    const Vec2 normal = ShiftToward(data.bp, data.bq, kFocus);
+    const Vec2 layout = ShiftToward(data.bp + data.dp, data.bq + data.dq, kFocus);
+    const float tilted = std::clamp((ToEuler(Owner().Rotation()).x - data.bq.x) / data.dq.x, 0.f, 1.f);
+    camera_->shift = subCamera_->shift = glm::mix(normal, layout, tilted);
 }
 
 void CmrObj::OnEnable() {
@@ -55,6 +75,7 @@ void CmrObj::OnDisable() {
 
 void CmrObj::Update(float /*seconds*/) {
     if (Tmp::Ins().IsOnCmrRotate) island_.Rotate({0, kDegreesPerFrame, 0});
+    CentreLens();
 }
 
 void CmrObj::Move(bool isLayout) {

@@ -28,6 +28,8 @@ private:
     void Move(bool isLayout);
     void Pan(Vec2 screenDelta);
     void Pinch(float scale);
+    /// Shifts the lens so that the island's middle is in the middle of the view.
+    void CentreLens();
 
     std::array<CmrData, 4> directions_;
     Drct drct_ = Drct::DownRight;
