@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include <SDL.h>
+#include <fmt/core.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -72,9 +73,8 @@ std::pair<double, std::string> RunSelf(const std::vector<std::string>& options) 
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
     std::vector<std::string> words{"/proc/self/exe"};
     words.insert(words.end(), options.begin(), options.end());
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
+    std::vector<char*> arguments(words.size() + 1, nullptr);
+    std::ranges::transform(words, arguments.begin(), [](std::string& word) { return word.data(); });
 
     pid_t child = 0;
     std::string line;
@@ -198,6 +198,25 @@ void IdleOnTitle(const std::filesystem::path& dataFolder, bool isFocused) {
     RunFor(engine, kIdleSpan);
     const double wall = std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count();
     std::cout << (ProcessorSeconds() - processorStart) / wall << std::endl;
+}
+
+void DrawPictures(const std::filesystem::path& folder) {
+    constexpr double kTitleOpeningSeconds = 8;
+    constexpr double kFourHours = 4 * 60 * 60;
+    std::filesystem::create_directories(folder);
+    GlDisplay display;
+    const auto useDisplay = [&display](HeadlessPlatform& machine) {
+        machine.Display().real = &display;
+        machine.Display().isDrawing = false;
+    };
+    for (const auto& [language, name] : {std::pair{LngTypes::En, "en"}, std::pair{LngTypes::Jp, "ja"}}) {
+        Player player{Island(14).WithLanguage(language), {.machine = useDisplay, .pressesStart = false}};
+        player.Wait(kTitleOpeningSeconds);
+        player.Screenshot(folder / fmt::format("title-{}.png", name));
+    }
+    Player player{Island(14), {.machine = useDisplay}};
+    player.Wait(kFourHours);
+    player.Screenshot(folder / "island-four-hours.png");
 }
 
 double PeakMegabytes() {

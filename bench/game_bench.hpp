@@ -33,6 +33,10 @@ void LaunchToTitle(const std::filesystem::path& dataFolder);
 /// What that process runs; it writes the figure to its standard output.
 void IdleOnTitle(const std::filesystem::path& dataFolder, bool isFocused);
 
+/// Draws what is measured into PNG files, to compare one build's look with another's: the full island's title
+/// in each language, and the island after four hours of play.
+void DrawPictures(const std::filesystem::path& folder);
+
 /// The most that this process or a launched one has held so far.
 [[nodiscard]] double PeakMegabytes();
 

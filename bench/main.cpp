@@ -37,17 +37,24 @@ int main(int argc, char** argv) try {
     std::string only;
     std::string launchFolder;
     std::string idleFolder;
+    std::string pictureFolder;
     bool isUnfocused = false;
     CLI::App command{"Measures Quillmere and its server; see docs/performance.md. The game needs a display.",
                      "quillmere-bench"};
     command.add_option("--only", only, "One half of the figures")->check(CLI::IsMember({"game", "server"}));
     command.add_option("--launch", launchFolder)->group("");
+    command.add_option("--pictures", pictureFolder, "Draws the measured scenes into this folder instead")
+        ->type_name("DIR");
     command.add_option("--idle", idleFolder)->group("");
     command.add_flag("--unfocused", isUnfocused)->group("");
     CLI11_PARSE(command, argc, argv);
 
     if (!launchFolder.empty()) {
         LaunchToTitle(launchFolder);
+        return EXIT_SUCCESS;
+    }
+    if (!pictureFolder.empty()) {
+        DrawPictures(pictureFolder);
         return EXIT_SUCCESS;
     }
     if (!idleFolder.empty()) {
