@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
@@ -48,10 +49,13 @@ SQLite::Statement Prepare(const SQLite::Database& db, const char* sql, const Val
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& file)
+Store::Store(const std::filesystem::path& file) try
     : db_(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                              kBusyMilliseconds)) {
     db_->exec(kSchema);
+} catch (const SQLite::Exception& error) {
+    // SQLite's own words name no file, and the one who reads them needs to know which.
+    throw std::runtime_error("cannot use the database " + file.string() + ": " + error.what());
 }
 
 Store::~Store() = default;

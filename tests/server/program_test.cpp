@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -56,9 +58,16 @@ TEST_F(Program, FailsOnAPortInUseOrADatabaseItCannotOpen) {
     ASSERT_THAT(second.FirstLine, HasSubstr("Address already in use"));
     EXPECT_EQ(second.Wait(), 1);
 
-    Process homeless(Database() / "no" / "folder");
-    ASSERT_THAT(homeless.FirstLine, HasSubstr("unable to open database"));
-    EXPECT_EQ(homeless.Wait(), 1);
+    // The file is named, whether it cannot be made or is not a database.
+    const auto homeless = Database() / "no" / "folder";
+    Process noFolder(homeless);
+    ASSERT_THAT(noFolder.FirstLine, HasSubstr(homeless.string() + ": unable to open database"));
+    EXPECT_EQ(noFolder.Wait(), 1);
+
+    ASSERT_TRUE(std::ofstream{Database()} << std::string(4096, 'x'));
+    Process notADatabase(Database());
+    ASSERT_THAT(notADatabase.FirstLine, HasSubstr(Database().string() + ": file is not a database"));
+    EXPECT_EQ(notADatabase.Wait(), 1);
 }
 
 }  // namespace
