@@ -35,6 +35,24 @@ TEST_F(Desktop, ADataFolderTakesOneGameAtATimeAndKeepsItsDeviceId) {
                 ThrowsMessage<std::runtime_error>(HasSubstr("/dev/null/x")));
 }
 
+TEST_F(Desktop, TheDataFolderIsInTheXdgDataFolderOnlyWhenThatIsAbsolute) {
+    const EnvironmentVariable home{"HOME", "/home/ann"};
+    const struct {
+        const char* xdgDataHome;
+        const char* folder;
+    } cases[] = {
+        {nullptr, "/home/ann/.local/share/quillmere"},
+        {"", "/home/ann/.local/share/quillmere"},
+        {"/data", "/data/quillmere"},
+        {"reldata", "/home/ann/.local/share/quillmere"},
+        {"./data", "/home/ann/.local/share/quillmere"},
+    };
+    for (const auto& [xdgDataHome, expected] : cases) {
+        const EnvironmentVariable data{"XDG_DATA_HOME", xdgDataHome};
+        EXPECT_EQ(DataFolder::DefaultPath(), expected) << (xdgDataHome ? xdgDataHome : "unset");
+    }
+}
+
 TEST_F(Desktop, WithoutADisplayTheGameSaysSo) {
     const EnvironmentVariable x11{"DISPLAY", nullptr};
     const EnvironmentVariable wayland{"WAYLAND_DISPLAY", "none-such"};
@@ -43,6 +61,16 @@ TEST_F(Desktop, WithoutADisplayTheGameSaysSo) {
 
     const EnvironmentVariable noGraphics{"SDL_VIDEODRIVER", "dummy"};
     EXPECT_THAT([] { GlWindow{}; }, ThrowsMessage<std::runtime_error>(HasSubstr("needs OpenGL ES")));
+}
+
+TEST_F(Desktop, WithoutADisplayOrARuntimeFolderTheLibrariesKeepQuiet) {
+    const EnvironmentVariable x11{"DISPLAY", nullptr};
+    const EnvironmentVariable wayland{"WAYLAND_DISPLAY", nullptr};
+    const EnvironmentVariable runtime{"XDG_RUNTIME_DIR", nullptr};
+    const EnvironmentVariable driver{"SDL_VIDEODRIVER", nullptr};
+    testing::internal::CaptureStderr();
+    EXPECT_THAT([] { GlWindow{}; }, ThrowsMessage<std::runtime_error>(HasSubstr("needs a display")));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(Desktop, TheLocalClockIgnoresAChangeOfTheDeviceClockUntilTheNextBoot) {

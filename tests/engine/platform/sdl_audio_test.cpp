@@ -1,6 +1,7 @@
 #include "engine/platform/desktop/sdl_audio.hpp"
 
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -87,6 +88,14 @@ TEST(SoundCard, AMissingClipIsNamedAndAMissingDeviceIsSilence) {
     const LogRecorder log;
     OpenAudio(DefaultAssetFolder())->Play(AudioBus::Music, {"Au/BgmMon"}, true);
     EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("no sound device")));
+}
+
+TEST(SoundCard, WithoutACardOnlyTheGamesOwnWarningIsPrinted) {
+    const EnvironmentVariable alsa{"SDL_AUDIODRIVER", "alsa"};
+    testing::internal::CaptureStderr();
+    OpenAudio(DefaultAssetFolder());
+    std::istringstream printed{testing::internal::GetCapturedStderr()};
+    for (std::string line; std::getline(printed, line);) EXPECT_THAT(line, testing::StartsWith("[Warning] "));
 }
 
 }  // namespace

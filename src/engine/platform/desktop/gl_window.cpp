@@ -1,5 +1,7 @@
 #include "engine/platform/desktop/gl_window.hpp"
 
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include <SDL.h>
@@ -67,9 +69,45 @@ void FitFrame(SDL_Window* window, const DesktopArea& usable, const DesktopArea& 
     SDL_SetWindowPosition(window, framed.corner.x, framed.corner.y);
 }
 
+bool IsAbsolute(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value == '/';
+}
+
+/// Without a runtime folder no Wayland display can be reached, yet its library says so on stderr before SDL
+/// moves on to the next driver, and that line would stand before the game's own. While this lives, SDL
+/// skips that driver, unless the player has named one.
+class UnreachableWaylandSkip {
+public:
+    UnreachableWaylandSkip()
+        : isActive_{!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !std::getenv("WAYLAND_SOCKET") &&
+                    !IsAbsolute("XDG_RUNTIME_DIR") && !IsAbsolute("WAYLAND_DISPLAY")} {
+        if (!isActive_) return;
+        std::string others;
+        for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+            const std::string_view driver = SDL_GetVideoDriver(i);
+            if (driver == "wayland") continue;
+            if (!others.empty()) others += ',';
+            others += driver;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
+    }
+    UnreachableWaylandSkip(const UnreachableWaylandSkip&) = delete;
+    UnreachableWaylandSkip& operator=(const UnreachableWaylandSkip&) = delete;
+    ~UnreachableWaylandSkip() {
+        if (isActive_) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+
+    /// Whether the drivers are the ones SDL would try by itself.
+    [[nodiscard]] bool IsDefaultChoice() const { return isActive_ || !SDL_GetHint(SDL_HINT_VIDEODRIVER); }
+
+private:
+    bool isActive_;
+};
+
 /// With no display to be had, SDL settles for a driver whose windows nobody can see.
-bool FellBackToOffscreen() {
-    return std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+bool FellBackToOffscreen(const UnreachableWaylandSkip& skip) {
+    return std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen" && skip.IsDefaultChoice();
 }
 
 }  // namespace
@@ -83,8 +121,11 @@ struct GlWindow::Handles {
 GlWindow::GlWindow(const WindowOptions& options) : isHidden_{options.isHidden} {
     KeepFreedMemory();
     SetHints();
-    handles_ = std::make_unique<Handles>();
-    if (!isHidden_ && FellBackToOffscreen()) throw std::runtime_error{kNoDisplay};
+    {
+        const UnreachableWaylandSkip skip;
+        handles_ = std::make_unique<Handles>();
+        if (!isHidden_ && FellBackToOffscreen(skip)) throw std::runtime_error{kNoDisplay};
+    }
 
     AskForContext();
     const Uint32 flags =

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/core/c_handle.hpp"
 #include "engine/core/data_tree.hpp"
@@ -162,9 +163,25 @@ private:
     std::future<void> ambientStart_;  ///< Last, so that it ends before what it uses.
 };
 
+// NOLINTNEXTLINE(cert-dcl50-cpp): the library calls it as printf would.
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+/// Without a sound card ALSA prints a screenful of its own errors before the game's one warning. SDL opens
+/// ALSA at run time; the handler is set on the copy that it will find already loaded, and kept loaded.
+void QuietAlsa() {
+    static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): how a symbol's address is had.
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(&IgnoreAlsaError);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenAudio(std::filesystem::path assetFolder) {
+    QuietAlsa();
     try {
         return std::make_unique<SdlAudio>(std::move(assetFolder));
     } catch (const SdlError& error) {
