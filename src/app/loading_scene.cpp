@@ -1,6 +1,7 @@
 #include "app/loading_scene.hpp"
 
 #include "engine/platform/platform.hpp"
+#include "engine/platform/preference_store.hpp"
 #include "engine/scene/world.hpp"
 #include "foundation/device.hpp"
 #include "foundation/format.hpp"
@@ -20,6 +21,16 @@ constexpr std::string_view kLoadFailure =
     "It has been left as it was, in\n{2}\n\n"
     "Moving that file aside starts a new game, on whose title screen a backup can be loaded.";
 
+// Nothing is wrong with the save itself, so it must not be given up.
+constexpr std::string_view kSaveFailure =
+    "The game cannot be saved (step {0}): {1}\n\n"
+    "The save has been left as it was. Once it can be written, start the game again.";
+
+std::runtime_error LoadFailure(const std::exception& failure) {
+    const auto file = Run::Current().Host().System().DataPath() / "save.db";
+    return std::runtime_error{Format(kLoadFailure, Tmp::Ins().ErrNo, failure.what(), file.string())};
+}
+
 }  // namespace
 
 void LoadSecen::Start() {
@@ -32,12 +43,13 @@ Routine LoadSecen::LoadSave() {
     Routine load = Data::Ins().Init([this] { ldData_ = true; });
     try {
         co_await load;
+    } catch (const StoreError& failure) {
+        if (!failure.IsWrite()) throw LoadFailure(failure);
+        throw std::runtime_error{Format(kSaveFailure, Tmp::Ins().ErrNo, failure.what())};
     } catch (const std::exception& failure) {
-        const auto file = Run::Current().Host().System().DataPath() / "save.db";
-        throw std::runtime_error{Format(kLoadFailure, Tmp::Ins().ErrNo, failure.what(), file.string())};
+        throw LoadFailure(failure);
     }
 }
-
 Routine LoadSecen::Do() {
     const Action timeIsSet = [this] { hasTime_ = true; };
     CmnMng::Ins().GetTime(false, timeIsSet, timeIsSet);

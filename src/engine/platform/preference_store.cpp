@@ -1,10 +1,13 @@
 #include "engine/platform/preference_store.hpp"
 
+#include <cerrno>
+#include <system_error>
 #include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 namespace qm {
 namespace {
@@ -19,7 +22,32 @@ SQLite::Database Open(const std::filesystem::path& file) {
 }
 
 StoreError ErrorFor(std::string_view verb, const std::filesystem::path& file, const std::exception& cause) {
-    return StoreError{fmt::format("Cannot {} the save {}: {}", verb, file.string(), cause.what())};
+    const auto kind = verb == "write" ? StoreError::Kind::Write : StoreError::Kind::Read;
+    return StoreError{fmt::format("Cannot {} the save {}: {}", verb, file.string(), cause.what()), kind};
+}
+
+/// Why the save could be read but not written, if it could not. SQLite would open such a save for reading
+/// alone, or fail with words that name no file.
+std::optional<std::string> WhyUnwritable(const std::filesystem::path& file) {
+    const auto denied = [](const std::filesystem::path& path, int mode = W_OK) -> std::optional<std::string> {
+        if (access(path.c_str(), mode) == 0) return std::nullopt;
+        return std::error_code{errno, std::generic_category()}.message();
+    };
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (const auto why = denied(folder, W_OK | X_OK))
+        return fmt::format("its folder cannot be written: {}", *why);
+
+    std::error_code error;
+    for (const std::string suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::filesystem::path path = file.string() + suffix;
+        const auto status = std::filesystem::status(path, error);
+        if (!std::filesystem::exists(status)) continue;
+        if (!std::filesystem::is_regular_file(status)) return fmt::format("{} is not a file", path.string());
+        if (const auto why = denied(path)) {
+            return suffix.empty() ? *why : fmt::format("{} cannot be written: {}", path.string(), *why);
+        }
+    }
+    return std::nullopt;
 }
 
 template <class... Texts>
@@ -44,6 +72,10 @@ struct PreferenceStore::Database {
 };
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_{std::move(file)} {
+    if (const auto why = WhyUnwritable(file_)) {
+        throw StoreError{fmt::format("Cannot write the save {}: {}", file_.string(), *why),
+                         StoreError::Kind::Write};
+    }
     try {
         database_ = std::make_unique<Database>(file_);
     } catch (const SQLite::Exception& error) {

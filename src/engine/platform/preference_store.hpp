@@ -13,7 +13,16 @@ namespace qm {
 /// The save could not be opened, read or written.
 class StoreError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Kind { Read, Write };
+
+    explicit StoreError(const std::string& what, Kind kind = Kind::Read)
+        : std::runtime_error{what}, kind_{kind} {}
+
+    /// Whether the save could be read but not written: the file is sound, and moving it aside would not help.
+    [[nodiscard]] bool IsWrite() const { return kind_ == Kind::Write; }
+
+private:
+    Kind kind_;
 };
 
 /// Texts under keys, in one SQLite file. A write can be read back at once and reaches the file with the next
@@ -36,6 +45,8 @@ public:
         PreferenceStore* store_;
     };
 
+    /// Throws a write error, before it touches anything, when the file, its folder or SQLite's files beside
+    /// it cannot be written.
     explicit PreferenceStore(std::filesystem::path file);
     ~PreferenceStore();
 

@@ -2,9 +2,11 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "support/temp_folder.hpp"
 
@@ -114,6 +116,57 @@ TEST_F(Store, AFileThatIsNoSaveIsNamedAndLeftAlone) {
     EXPECT_THAT([&] { PreferenceStore{other}; },
                 testing::ThrowsMessage<StoreError>(testing::HasSubstr("other.db")));
     EXPECT_EQ(std::filesystem::file_size(other), 5000U);
+    try {
+        const PreferenceStore refused{other};
+    } catch (const StoreError& error) {
+        EXPECT_FALSE(error.IsWrite()) << "a save that cannot be read is not one that cannot be written";
+    }
+}
+
+TEST_F(Store, ASaveThatCanBeReadButNotWrittenIsRefusedByNameAndLeftAlone) {
+    using std::filesystem::perms;
+    const auto home = folder.Path() / "home";
+    const auto save = home / "save.db";
+    const auto shm = save.string() + "-shm";
+    std::filesystem::create_directory(home);
+    {
+        PreferenceStore closed{save};
+        closed.Put("coin", "100");
+        closed.Flush();
+    }
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        std::string said;
+        bool needsAUser;  ///< Root may write whatever the permissions say.
+    } cases[] = {
+        {"a folder for SQLite's shared memory", [&] { std::filesystem::create_directory(shm); },
+         shm + " is not a file", false},
+        {"a read-only save", [&] { std::filesystem::permissions(save, perms::owner_read); },
+         save.string() + ": Permission denied", true},
+        {"a read-only folder",
+         [&] { std::filesystem::permissions(home, perms::owner_read | perms::owner_exec); },
+         "its folder cannot be written: Permission denied", true},
+    };
+    const auto size = std::filesystem::file_size(save);
+    for (const auto& [what, spoil, said, needsAUser] : cases) {
+        SCOPED_TRACE(what);
+        if (needsAUser && geteuid() == 0) continue;
+        spoil();
+        try {
+            const PreferenceStore refused{save};
+            ADD_FAILURE() << "opened";
+        } catch (const StoreError& error) {
+            EXPECT_TRUE(error.IsWrite());
+            EXPECT_THAT(error.what(), testing::StartsWith("Cannot write the save " + save.string()));
+            EXPECT_THAT(error.what(), testing::HasSubstr(said));
+        }
+        std::filesystem::permissions(home, perms::owner_all);
+        std::filesystem::permissions(save, perms::owner_read | perms::owner_write);
+        std::filesystem::remove(shm);
+        EXPECT_EQ(std::filesystem::file_size(save), size);
+    }
+    EXPECT_EQ(PreferenceStore{save}.Get("coin"), "100");
 }
 
 }  // namespace
