@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/log.hpp"
 #include "foundation/device.hpp"
 #include "foundation/routine_runner.hpp"
 #include "foundation/run_flags.hpp"
@@ -59,6 +60,13 @@ HttpForm BackupForm() {
             {"version", Version()}};
 }
 
+std::string NoAnswerText() {
+    const ServerAddresses& servers = Run::Current().Servers();
+    std::string text = "The game server at " + servers.main + " did not answer";
+    if (servers.fallback != servers.main) text += ", nor the one at " + servers.fallback;
+    return text + "; playing on local time";
+}
+
 }  // namespace
 
 void CmnMng::Post(std::string url, bool showNgMsg, std::optional<HttpForm> form, ReplyAction okAc,
@@ -83,8 +91,13 @@ void CmnMng::GetTime(bool showNgMsg, Action okAc, Action ngAc) {
         TmMng::Ins().InitNet(time->now);
         CallIfSet(okAc);
     };
+    // Without a dialog the player would learn of it only when a feature of the server fails.
+    const Action unanswered = [=] {
+        if (!showNgMsg) Log::Write(NoAnswerText(), LogType::Warning);
+        useLocalTime();
+    };
     const Action askFallback = [=, this] {
-        Post(GET_TIME_SUB, showNgMsg, std::nullopt, useReply, useLocalTime, useLocalTime);
+        Post(GET_TIME_SUB, showNgMsg, std::nullopt, useReply, unanswered, unanswered);
     };
     Post(GET_TIME, false, std::nullopt, useReply, askFallback, askFallback);
 }

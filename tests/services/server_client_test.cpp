@@ -79,6 +79,32 @@ TEST_F(ServerClient, TheFallbackIsAskedForTheTimeOnlyWhenTheMainHostFails) {
     EXPECT_EQ(TmMng::Ins().NetNow(), DateTime(2030, 1, 2, 3, 4, 5));
 }
 
+TEST_F(ServerClient, ALaunchThatNoServerAnswersSaysOnceWhichWereAsked) {
+    const std::string told =
+        "The game server at http://main/ did not answer, nor the one at http://spare/; playing on local time";
+    const HttpReply time{Success, "#SUCCESS#2.0.0#2030-01-02 03:04:05"};
+    const HttpReply unreachable{NetworkFailure, ""};
+    const struct {
+        HttpReply main;
+        HttpReply fallback;
+        bool showNgMsg;
+        int lines;
+    } cases[] = {
+        {unreachable, unreachable, false, 1}, {{ErrorStatus, "500"}, {ErrorStatus, "502"}, false, 1},
+        {unreachable, time, false, 0},        {{Success, "#FAILED#"}, unreachable, false, 0},
+        {unreachable, unreachable, true, 0},
+    };
+    for (const auto& [main, fallback, showNgMsg, lines] : cases) {
+        SCOPED_TRACE(main.text + " " + fallback.text);
+        const LogRecorder log;
+        Answer(main, fallback);
+        CmnMng::Ins().GetTime(showNgMsg, {}, {});
+        run.Frames(3);
+        if (pressOk) std::exchange(pressOk, {})();
+        EXPECT_EQ(std::ranges::count(log.lines, told), lines);
+    }
+}
+
 TEST_F(ServerClient, AFailureWaitsForItsOneDialog) {
     TmMng::Ins().InitNet({2030, 1, 1});
     CmnMng::Ins().GetTime(true, {}, Note("local"));
