@@ -24,6 +24,13 @@ need_packages() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)) && ! command -v sudo >/dev/null; then
+        echo "Quillmere needs packages that are not installed: ${missing[*]}" >&2
+        echo "There is no sudo to install them with; this does it as root, then run $0 again:" >&2
+        echo "  su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'" >&2
+        return 1
+    fi
+
     echo "Installing: ${missing[*]}"
     ((EUID == 0)) || sudo=(sudo)
     "${sudo[@]}" apt-get update
