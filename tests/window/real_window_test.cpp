@@ -107,6 +107,53 @@ TEST_F(RealWindow, DrawsALitModelAndBothLanguagesAndTakesAClick) {
     EXPECT_EQ(At(middle), kGreen);
 }
 
+/// Pixels of two pictures of the same size that differ by more than a rounding.
+int Differences(const Bitmap& one, const Bitmap& other) {
+    int count = 0;
+    for (std::size_t i = 0; i < one.bytes.size(); i += Bitmap::kChannels) {
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            if (std::abs(one.bytes[i + channel] - other.bytes[i + channel]) <= 2) continue;
+            ++count;
+            break;
+        }
+    }
+    return count;
+}
+
+// Models that stay still are put together in world space after a few frames, without the faces that the
+// view's heading cannot see; they must look as they did when drawn one by one, and move and turn as before.
+TEST_F(RealWindow, StillModelsLookTheSameWhenKeptAndFollowMovesAndTurns) {
+    const Node canvas = MakeCanvas(world, R"(
+- {name: Eye, Camera: {fov: 40}, at: [6, 9, -14], turn: [30, -20, 0]}
+- {name: Sun, Light: {intensity: 1}, turn: [40, 60, 0]}
+- {Sky: {lit: "#808080", shade: "#404040", glow: 0}}
+- {name: Block, Mesh: [{box: [2, 2, 2], color: "#C03020"}], at: [-3, 0, 0], turn: [0, 30, 0]}
+- {name: Mirrored, Mesh: [{box: [2, 2, 2], color: "#C03020"}], at: [3, 0, 0], scale: [-1, 1, 1]}
+- {name: Ball, Mesh: [{ball: 1.2, color: "#2060C0"}], at: [0, 0.5, 3]}
+- {name: Tinted, Mesh: {parts: [{prism: [1, 3], color: "#F0F0F0"}], tint: "#40C040"}, at: [0, 0, -2]})");
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) Show();
+        return shot;
+    };
+    const Bitmap oneByOne = frames(1);
+    const auto tolerance = static_cast<int>(oneByOne.bytes.size() / Bitmap::kChannels / 2000);
+    EXPECT_LE(Differences(frames(5), oneByOne), tolerance);
+
+    const Node block = canvas.Find("Block");
+    block.SetLocalPosition({-3, 0, 4});
+    const Bitmap moved = frames(1);
+    EXPECT_GT(Differences(moved, oneByOne), 100);
+    EXPECT_LE(Differences(frames(5), moved), tolerance);
+
+    // From the other side, what was behind shows.
+    const Node eye = canvas.Find("Eye");
+    eye.SetLocalPosition({-6, 9, 14});
+    eye.SetLocalRotation(FromEuler({30, 160, 0}));
+    const Bitmap turned = frames(1);
+    EXPECT_GT(Differences(turned, moved), 100);
+    EXPECT_LE(Differences(frames(5), turned), tolerance);
+}
+
 TEST_F(RealWindow, SpritesStandOnTheirNodesBeneathTheCanvas) {
     MakeCanvas(world, R"(
 - {Camera: {fov: 90}, at: [0, 0, -20]}

@@ -12,15 +12,26 @@
 namespace qm {
 namespace {
 
+// Kept meshes come already placed in the world, with their normals turned.
+constexpr std::string_view kInWorld = "#define IN_WORLD\n";
+
 constexpr std::string_view kInputs = R"(
 layout(location = 0) in vec4 positionAndShade;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
 layout(location = 3) in vec3 glow;
-layout(location = 4) in mat3x4 rows;
 layout(location = 7) in vec4 tint;
 uniform mat4 viewProjection;
 flat out vec4 faceColor;
+
+#ifdef IN_WORLD
+vec3 place(vec3 point) { return point; }
+vec3 turn(vec3 direction) { return direction; }
+#else
+layout(location = 4) in mat3x4 rows;
+vec3 place(vec3 point) { return vec4(point, 1.0) * rows; }
+vec3 turn(vec3 direction) { return vec4(direction + 1e-6, 0.0) * rows; }
+#endif
 )";
 
 // All lighting is per face, so that the pixels, which a software renderer pays dearly for, are trivial.
@@ -33,11 +44,11 @@ out float shade;
 const vec3 toBrightSky = normalize(vec3(-0.3, 0.85, -0.62));
 
 void main() {
-    vec3 position = vec4(positionAndShade.xyz, 1.0) * rows;
+    vec3 position = place(positionAndShade.xyz);
     position.y = max(position.y, floorHeight - 0.02);
     gl_Position = viewProjection * vec4(position, 1.0);
 
-    vec3 facing = normalize(vec4(normal + 1e-6, 0.0) * rows);
+    vec3 facing = normalize(turn(normal));
     vec3 light = mix(skyShade.rgb, skyLit.rgb, smoothstep(-0.55, 1.0, dot(facing, toBrightSky))) +
                  sunlight.rgb * max(dot(facing, toSun), 0.0);
     vec3 lit = color.rgb * light;
@@ -60,7 +71,7 @@ constexpr std::string_view kVeilVertex = R"(
 uniform float veil;
 
 void main() {
-    gl_Position = viewProjection * vec4(vec4(positionAndShade.xyz, 1.0) * rows, 1.0);
+    gl_Position = viewProjection * vec4(place(positionAndShade.xyz), 1.0);
     faceColor = vec4(color.rgb * tint.rgb, 1.0) * min(color.a * tint.a * veil, 1.0);
 }
 )";
@@ -87,6 +98,18 @@ constexpr float kHazeOnModels = 0.16f;
 /// Flushing along the way lets the two overlap.
 constexpr int kTrianglesPerFlush = 30'000;
 
+/// A mesh is kept once it has been still for this many frames, so that one that moves now and then is
+/// not put together again each time.
+constexpr int kRestingFrames = 3;
+/// How far a view's edge may turn, as a length of its unit direction, before the kept faces are chosen
+/// again. Panning moves it by rounding alone.
+constexpr float kHeadingTolerance = 1e-4f;
+/// A face is left out only when every edge of the view sees it from behind by at least this much, so that
+/// turning by the tolerance above still leaves it hidden.
+constexpr float kBehindMargin = 1e-3f;
+/// The shader's fold of columns up to the floor; see kSolidVertex.
+constexpr float kBelowFloor = 0.02f;
+
 /// The four sides of a view, to leave out what lies beyond one of them.
 class Frustum {
 public:
@@ -110,6 +133,13 @@ private:
     std::array<Vec4, 4> planes_{};
 };
 
+bool IsClose(const std::array<Vec3, 4>& one, const std::array<Vec3, 4>& other) {
+    for (std::size_t edge = 0; edge < one.size(); ++edge) {
+        if (glm::length(one[edge] - other[edge]) > kHeadingTolerance) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 MeshPass::Batch::Batch(std::shared_ptr<const Geometry> source) : geometry{std::move(source)} {
@@ -132,40 +162,191 @@ MeshPass::Batch::Batch(std::shared_ptr<const Geometry> source) : geometry{std::m
 
 MeshPass::MeshPass()
     : solid_{std::string{kInputs}.append(kSolidVertex), kSolidFragment},
-      veil_{std::string{kInputs}.append(kVeilVertex), kVeilFragment} {}
+      solidInWorld_{std::string{kInWorld}.append(kInputs).append(kSolidVertex), kSolidFragment},
+      veil_{std::string{kInputs}.append(kVeilVertex), kVeilFragment} {
+    using Vertex = Kept::Vertex;
+    glBindVertexArray(kept_.layout.Id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, kept_.indexBuffer.Id());
+    gl::SetAttributes(kept_.vertexBuffer, sizeof(Vertex),
+                      {{4, GL_FLOAT, offsetof(Vertex, positionAndShade)},
+                       {3, GL_FLOAT, offsetof(Vertex, normal)},
+                       {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+                       {4, GL_UNSIGNED_BYTE, offsetof(Vertex, glow)}});
+    gl::SetAttributes(kept_.vertexBuffer, sizeof(Vertex), {{4, GL_FLOAT, offsetof(Vertex, tint)}}, 7);
+    glBindVertexArray(0);
+}
 
-void MeshPass::Gather(const View& view) {
+MeshPass::Batch& MeshPass::BatchOf(const Mesh& mesh) {
+    return batches_.try_emplace(mesh.geometry.get(), mesh.geometry).first->second;
+}
+
+void MeshPass::Gather(const View& view, bool keepsResting) {
     for (Batch* batch : inView_) batch->instances.clear();
     inView_.clear();
+    drawsKept_ = keepsResting;
+    if (!keepsResting) {
+        const Frustum frustum{view.viewProjection};
+        for (const Mesh& mesh : view.world.Live<Mesh>()) {
+            const Mat4& placement = mesh.Owner().WorldMatrix();
+            if (!frustum.Touches(mesh.geometry->bounds, placement)) continue;
+            Batch& batch = BatchOf(mesh);
+            if (batch.instances.empty()) inView_.push_back(&batch);
+            batch.instances.push_back({glm::mat3x4{glm::transpose(placement)}, mesh.tint});
+        }
+        return;
+    }
 
+    // Edges of the view, from its near corners to its far ones.
+    const Mat4 toWorld = glm::inverse(view.viewProjection);
+    Heading heading{};
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 point{corner % 2 == 0 ? -1 : 1, corner < 2 ? -1 : 1};
+        const Vec4 near = toWorld * Vec4{point, -1, 1};
+        const Vec4 far = toWorld * Vec4{point, 1, 1};
+        heading[corner] = glm::normalize(Vec3{far} / far.w - Vec3{near} / near.w);
+    }
+    const bool isSteady = IsClose(heading, lastHeading_);
+    lastHeading_ = heading;
+
+    std::vector<Record> records;
+    records.reserve(lastFrame_.size());
+    std::vector<Placed> resting;
     const Frustum frustum{view.viewProjection};
     for (const Mesh& mesh : view.world.Live<Mesh>()) {
         const Mat4& placement = mesh.Owner().WorldMatrix();
+        const Instance instance{glm::mat3x4{glm::transpose(placement)}, mesh.tint};
+        Record& record = records.emplace_back(Record{mesh.geometry.get(), instance, 0});
+        const std::size_t index = records.size() - 1;
+        if (index < lastFrame_.size() && lastFrame_[index].geometry == record.geometry &&
+            lastFrame_[index].instance == instance) {
+            record.restingFrames = lastFrame_[index].restingFrames + 1;
+        }
+        if (isSteady && record.restingFrames >= kRestingFrames && mesh.geometry->veil == 0) {
+            resting.push_back({&mesh, instance});
+            continue;
+        }
         if (!frustum.Touches(mesh.geometry->bounds, placement)) continue;
-        Batch& batch = batches_.try_emplace(mesh.geometry.get(), mesh.geometry).first->second;
+        Batch& batch = BatchOf(mesh);
         if (batch.instances.empty()) inView_.push_back(&batch);
-        batch.instances.push_back({glm::mat3x4{glm::transpose(placement)}, mesh.tint});
+        batch.instances.push_back(instance);
+    }
+    lastFrame_ = std::move(records);
+
+    const float floor = std::max(view.floor, -1e6f);
+    const bool holdsResting =
+        kept_.isValid && kept_.floor == floor && IsClose(heading, kept_.heading) &&
+        std::ranges::equal(resting, kept_.records, [](const Placed& placed, const Record& record) {
+            return placed.mesh->geometry.get() == record.geometry && placed.instance == record.instance;
+        });
+    if (!holdsResting) Keep(resting, heading, floor);
+}
+
+void MeshPass::Keep(const std::vector<Placed>& resting, const Heading& heading, float floor) {
+    kept_.records.clear();
+    kept_.geometries.clear();
+    kept_.heading = heading;
+    kept_.floor = floor;
+    kept_.isValid = true;
+
+    // Drawn geometry by geometry, in the order they first come, as the instanced calls would be.
+    std::vector<std::vector<const Placed*>> groups;
+    std::unordered_map<const Geometry*, std::size_t> groupOf;
+    for (const Placed& placed : resting) {
+        const Geometry* geometry = placed.mesh->geometry.get();
+        kept_.records.push_back({geometry, placed.instance, 0});
+        const auto [entry, isNew] = groupOf.try_emplace(geometry, groups.size());
+        if (isNew) {
+            groups.emplace_back();
+            kept_.geometries.push_back(placed.mesh->geometry);
+        }
+        groups[entry->second].push_back(&placed);
+    }
+
+    std::vector<Kept::Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<std::int64_t> placedVertex;
+    std::vector<Vec3> folded;
+    for (const auto& group : groups) {
+        for (const Placed* placed : group) {
+            const Geometry& geometry = *placed->mesh->geometry;
+            const glm::mat3x4& rows = placed->instance.rows;
+            folded.resize(geometry.vertices.size());
+            for (std::size_t i = 0; i < geometry.vertices.size(); ++i) {
+                folded[i] = Vec4{geometry.vertices[i].position, 1} * rows;
+                folded[i].y = std::max(folded[i].y, floor - kBelowFloor);
+            }
+            placedVertex.assign(geometry.vertices.size(), -1);
+            for (std::size_t first = 0; first + 2 < geometry.indices.size(); first += 3) {
+                const std::array<std::uint16_t, 3> corners{
+                    geometry.indices[first], geometry.indices[first + 1], geometry.indices[first + 2]};
+                const Vec3 area = glm::cross(folded[corners[1]] - folded[corners[0]],
+                                             folded[corners[2]] - folded[corners[0]]);
+                const float length = glm::length(area);
+                if (length > 0 && std::ranges::all_of(heading, [&](const Vec3& edge) {
+                        return glm::dot(area, edge) >= kBehindMargin * length;
+                    })) {
+                    continue;  // Every edge of the view sees it from behind: it would be culled.
+                }
+                for (const std::uint16_t corner : corners) {
+                    if (placedVertex[corner] < 0) {
+                        const Geometry::Vertex& source = geometry.vertices[corner];
+                        const Vec3 normal = glm::max(Vec3{source.facing.normal} / 127.f, -1.f);
+                        placedVertex[corner] = static_cast<std::int64_t>(vertices.size());
+                        vertices.push_back({Vec4{Vec4{source.position, 1} * rows, source.shade},
+                                            Vec4{normal + 1e-6f, 0} * rows, source.facing.color,
+                                            source.facing.glow, placed->instance.tint});
+                    }
+                    indices.push_back(static_cast<std::uint32_t>(placedVertex[corner]));
+                }
+            }
+        }
+    }
+    kept_.triangles = static_cast<int>(indices.size() / 3);
+    glBindVertexArray(0);
+    kept_.vertexBuffer.Fill(GL_ARRAY_BUFFER, vertices, GL_STATIC_DRAW);
+    kept_.indexBuffer.Fill(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
+}
+
+void MeshPass::DrawKept(gl::DrawCount& count, int& sentSinceFlush) {
+    if (!drawsKept_ || !kept_.isValid) return;
+    glBindVertexArray(kept_.layout.Id());
+    for (int first = 0; first < kept_.triangles; first += kTrianglesPerFlush) {
+        const int triangles = std::min(kTrianglesPerFlush, kept_.triangles - first);
+        const auto offset = static_cast<std::uintptr_t>(first) * 3 * sizeof(std::uint32_t);
+        glDrawElements(GL_TRIANGLES, triangles * 3, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+        count.Add(triangles);
+        sentSinceFlush += triangles;
+        if (sentSinceFlush < kTrianglesPerFlush) continue;
+        glFlush();
+        sentSinceFlush = 0;
     }
 }
 
 void MeshPass::DrawSolids(const View& view, gl::DrawCount& count) {
-    solid_.Use();
-    solid_.Set("viewProjection", view.viewProjection);
-    solid_.Set("skyLit", view.sky.lit);
-    solid_.Set("skyShade", view.sky.shade);
-    solid_.Set("skyGlow", view.sky.glow);
-    solid_.Set("haze", view.sky.haze.WithAlpha(view.water ? kHazeOnModels : 0));
-    solid_.Set("sunlight", view.sunlight);
-    solid_.Set("toSun", view.toSun);
-    solid_.Set("floorHeight", std::max(view.floor, -1e6f));
-
-    int sent = count.triangles;
-    for (const Batch* batch : inView_) {
-        if (batch->geometry->veil != 0) continue;
-        Draw(*batch, count);
-        if (count.triangles - sent < kTrianglesPerFlush) continue;
-        glFlush();
-        sent = count.triangles;
+    int sent = 0;
+    for (const gl::Program* program : {&solidInWorld_, &solid_}) {
+        program->Use();
+        program->Set("viewProjection", view.viewProjection);
+        program->Set("skyLit", view.sky.lit);
+        program->Set("skyShade", view.sky.shade);
+        program->Set("skyGlow", view.sky.glow);
+        program->Set("haze", view.sky.haze.WithAlpha(view.water ? kHazeOnModels : 0));
+        program->Set("sunlight", view.sunlight);
+        program->Set("toSun", view.toSun);
+        program->Set("floorHeight", std::max(view.floor, -1e6f));
+        if (program == &solidInWorld_) {
+            DrawKept(count, sent);
+            continue;
+        }
+        for (const Batch* batch : inView_) {
+            if (batch->geometry->veil != 0) continue;
+            Draw(*batch, count);
+            sent += static_cast<int>(batch->geometry->TriangleCount() * batch->instances.size());
+            if (sent < kTrianglesPerFlush) continue;
+            glFlush();
+            sent = 0;
+        }
     }
 }
 

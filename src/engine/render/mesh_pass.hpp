@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 
@@ -9,12 +10,17 @@
 
 namespace qm {
 
-/// Draws the meshes in view: one instanced call for all that share a geometry.
+struct Mesh;
+
+/// Draws the meshes in view: one instanced call for all that share a geometry. Solid meshes that have
+/// stayed as they were for a few frames are put together in world space instead, without the faces that
+/// the view's heading cannot see, and kept so until one of them changes or the view turns.
 class MeshPass {
 public:
     MeshPass();
 
-    void Gather(const View& view);
+    /// A view of a world that is drawn once keeps nothing, and leaves what is kept for the other alone.
+    void Gather(const View& view, bool keepsResting = true);
     void DrawSolids(const View& view, gl::DrawCount& count);
     void DrawVeils(const View& view, gl::DrawCount& count);
 
@@ -22,6 +28,20 @@ private:
     struct Instance {
         glm::mat3x4 rows;
         Color tint;
+
+        bool operator==(const Instance&) const = default;
+    };
+
+    struct Placed {
+        const Mesh* mesh;
+        Instance instance;
+    };
+
+    /// What one mesh was like in the last frame.
+    struct Record {
+        const Geometry* geometry;
+        Instance instance;
+        int restingFrames;
     };
 
     struct Batch {
@@ -35,12 +55,45 @@ private:
         std::vector<Instance> instances;
     };
 
+    /// The directions of a view's four edges: a face that all of them see from behind cannot be seen
+    /// wherever the view moves without turning.
+    using Heading = std::array<Vec3, 4>;
+
+    /// Resting meshes in world space.
+    struct Kept {
+        struct Vertex {
+            Vec4 positionAndShade;
+            Vec3 normal;
+            glm::u8vec4 color;
+            glm::u8vec4 glow;
+            Color tint;
+        };
+
+        gl::VertexArray layout;
+        gl::Buffer vertexBuffer;
+        gl::Buffer indexBuffer;
+        std::vector<Record> records;  ///< What it holds, in the order of the world's meshes.
+        std::vector<std::shared_ptr<const Geometry>> geometries;
+        Heading heading{};
+        float floor = 0;
+        int triangles = 0;
+        bool isValid = false;
+    };
+
     static void Draw(const Batch& batch, gl::DrawCount& count);
+    Batch& BatchOf(const Mesh& mesh);
+    void Keep(const std::vector<Placed>& resting, const Heading& heading, float floor);
+    void DrawKept(gl::DrawCount& count, int& sentSinceFlush);
 
     gl::Program solid_;
+    gl::Program solidInWorld_;
     gl::Program veil_;
     std::unordered_map<const Geometry*, Batch> batches_;
     std::vector<Batch*> inView_;
+    std::vector<Record> lastFrame_;
+    Heading lastHeading_{};
+    Kept kept_;
+    bool drawsKept_ = false;
 };
 
 }  // namespace qm

@@ -123,7 +123,7 @@ Bitmap PictureMaker::DrawStill(const Prefab& prefab, glm::ivec2 fitWithin, bool 
     const KeptDrawingState kept;
     const SceneTarget target{size};
     gl::DrawCount uncounted;
-    renderer_.Draw(view, target, uncounted);
+    renderer_.Draw(view, target, uncounted, false);
     Bitmap bitmap = gl::ReadPixels(size);
 
     for (const PlacedSprite& sprite : PlaceSprites(view)) {

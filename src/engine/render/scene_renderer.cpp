@@ -20,9 +20,10 @@ SceneTarget::SceneTarget(glm::ivec2 size) : resolved{size} {
     Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
 }
 
-void SceneRenderer::Draw(const View& view, const SceneTarget& target, gl::DrawCount& count) {
+void SceneRenderer::Draw(const View& view, const SceneTarget& target, gl::DrawCount& count,
+                         bool isDrawnAgain) {
     glDisable(GL_SCISSOR_TEST);
-    meshes_.Gather(view);
+    meshes_.Gather(view, isDrawnAgain);
     if (view.water) water_.MapShores(view, count);
 
     glBindFramebuffer(GL_FRAMEBUFFER, target.multisampled.Id());

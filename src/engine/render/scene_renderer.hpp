@@ -20,8 +20,9 @@ struct SceneTarget {
 /// Draws the 3D part of a view: models, sea, shadows and weather.
 class SceneRenderer {
 public:
-    /// Leaves the picture in `target.resolved`, with premultiplied alpha, bound for reading.
-    void Draw(const View& view, const SceneTarget& target, gl::DrawCount& count);
+    /// Leaves the picture in `target.resolved`, with premultiplied alpha, bound for reading. A world that is
+    /// drawn only once says so, and what is kept for drawing the other again is left alone.
+    void Draw(const View& view, const SceneTarget& target, gl::DrawCount& count, bool isDrawnAgain = true);
 
 private:
     MeshPass meshes_;
