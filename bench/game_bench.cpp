@@ -15,6 +15,8 @@
 
 #include "app/game_master.hpp"
 #include "engine/platform/desktop/desktop_platform.hpp"
+#include "engine/scene/camera.hpp"
+#include "floor_bench.hpp"
 #include "foundation/ui_lookup.hpp"
 #include "masterdata/def.hpp"
 #include "support/player.hpp"
@@ -145,7 +147,15 @@ DrawingFigures MeasureDrawing(int reach) {
     player.Host().Display().isDrawing = true;
     player.Frames(10);  // The driver compiles its shaders.
     const double median = Median(TimeFrames(player, 150));
-    return {median, display.LastFrame().triangles, display.LastFrame().drawCalls};
+    const int triangles = display.LastFrame().triangles;
+    const Mat4 viewProjection = player.GetWorld().Live<Camera>().First()->ViewProjection();
+
+    // In a process of its own, so that its buffers do not add to the game's memory.
+    std::vector<std::string> options{"--floor", std::to_string(triangles)};
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) options.push_back(fmt::format("{}", viewProjection[column][row]));
+    }
+    return {median, triangles, display.LastFrame().drawCalls, std::stod(RunSelf(options).second)};
 }
 
 LogicFigures MeasureLogic() {
@@ -160,6 +170,16 @@ double MeasureLaunchMilliseconds() {
     const TempFolder folder;
     SaveFullIsland(folder);
     return Median(Repeat(kLaunches, [&] { return RunSelf({"--launch", folder.Path()}).first; }));
+}
+
+void DrawFloor(const std::vector<double>& triangleCountAndView) {
+    if (triangleCountAndView.size() != 17) throw std::runtime_error{"--floor takes 17 numbers"};
+    Mat4 viewProjection{1};
+    for (int i = 0; i < 16; ++i)
+        viewProjection[i / 4][i % 4] = static_cast<float>(triangleCountAndView[i + 1]);
+    GlDisplay display;
+    std::cout << MeasureFloorMilliseconds(display, viewProjection, static_cast<int>(triangleCountAndView[0]))
+              << std::endl;
 }
 
 void LaunchToTitle(const std::filesystem::path& dataFolder) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 /// Measurements of the real game. The islands have balloons, birds, rain and bloom, and are wholly in view.
 namespace qm::bench {
@@ -9,6 +10,8 @@ struct DrawingFigures {
     double medianMilliseconds;
     int triangles;
     int drawCalls;
+    /// A bare renderer's frame of as many triangles in the same view; see floor_bench.hpp.
+    double floorMilliseconds;
 };
 
 /// In a 1280 × 720 window, with the island built `reach` panels out from its middle.
@@ -36,6 +39,10 @@ void IdleOnTitle(const std::filesystem::path& dataFolder, bool isFocused);
 /// Draws what is measured into PNG files, to compare one build's look with another's: the full island's title
 /// in each language, and the island after four hours of play.
 void DrawPictures(const std::filesystem::path& folder);
+
+/// What the process that measures a bare renderer runs: a triangle count and a view, column by column. It
+/// prints the median milliseconds.
+void DrawFloor(const std::vector<double>& triangleCountAndView);
 
 /// The most that this process or a launched one has held so far.
 [[nodiscard]] double PeakMegabytes();

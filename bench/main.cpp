@@ -18,6 +18,7 @@ void Report(std::string_view name, double value) {
 void MeasureGame() {
     const DrawingFigures full = MeasureDrawing(14);
     Report("frame_ms", full.medianMilliseconds);
+    Report("frame_vs_floor", full.medianMilliseconds / full.floorMilliseconds);
     Report("frame_small_ms", MeasureDrawing(7).medianMilliseconds);
     Report("triangles", full.triangles);
     Report("draw_calls", full.drawCalls);
@@ -36,6 +37,7 @@ void MeasureGame() {
 int main(int argc, char** argv) try {
     std::string only;
     std::string launchFolder;
+    std::vector<double> floor;
     std::string idleFolder;
     std::string pictureFolder;
     bool isUnfocused = false;
@@ -43,12 +45,17 @@ int main(int argc, char** argv) try {
                      "quillmere-bench"};
     command.add_option("--only", only, "One half of the figures")->check(CLI::IsMember({"game", "server"}));
     command.add_option("--launch", launchFolder)->group("");
+    command.add_option("--floor", floor)->group("");
     command.add_option("--pictures", pictureFolder, "Draws the measured scenes into this folder instead")
         ->type_name("DIR");
     command.add_option("--idle", idleFolder)->group("");
     command.add_flag("--unfocused", isUnfocused)->group("");
     CLI11_PARSE(command, argc, argv);
 
+    if (!floor.empty()) {
+        DrawFloor(floor);
+        return EXIT_SUCCESS;
+    }
     if (!launchFolder.empty()) {
         LaunchToTitle(launchFolder);
         return EXIT_SUCCESS;
