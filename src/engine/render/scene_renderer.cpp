@@ -35,9 +35,9 @@ void SceneRenderer::Draw(const View& view, const SceneTarget& target, gl::DrawCo
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    if (view.water) water_.Draw(view, count);
-    glFlush();  // The sea is many pixels and the models many corners, so the two are worked on side by side.
+    // The sea comes after the models, so that its costly pixels are worked out only where it shows.
     meshes_.DrawSolids(view, count);
+    if (view.water) water_.Draw(view, count);
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
