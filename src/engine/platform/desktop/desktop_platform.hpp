@@ -20,7 +20,7 @@ public:
     /// Throws, with a message for ReportFatalError, when the data folder, the save, a display or OpenGL ES
     /// cannot be had.
     DesktopPlatform(const std::filesystem::path& dataFolder, const std::filesystem::path& assetFolder)
-        : folder_{dataFolder}, audio_{[assetFolder] { return OpenAudio(assetFolder); }} {
+        : folder_{dataFolder}, audio_{[assetFolder] { return OpenAudioOnPassingThread(assetFolder); }} {
         display_.Window().SetIcon(assetFolder / "Img/Icon.svg");
     }
 

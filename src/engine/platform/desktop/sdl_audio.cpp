@@ -190,4 +190,11 @@ std::unique_ptr<AudioDevice> OpenAudio(std::filesystem::path assetFolder) {
     }
 }
 
+std::unique_ptr<AudioDevice> OpenAudioOnPassingThread(std::filesystem::path assetFolder) {
+    auto audio = OpenAudio(std::move(assetFolder));
+    // SDL lets go of what it keeps for a thread, such as its last error, only for the threads that it starts.
+    SDL_TLSCleanup();
+    return audio;
+}
+
 }  // namespace qm
