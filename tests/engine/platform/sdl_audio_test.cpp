@@ -93,7 +93,7 @@ TEST(SoundCard, AMissingClipIsNamedAndAMissingDeviceIsSilence) {
 TEST(SoundCard, WithoutACardOnlyTheGamesOwnWarningIsPrinted) {
     const EnvironmentVariable alsa{"SDL_AUDIODRIVER", "alsa"};
     testing::internal::CaptureStderr();
-    OpenAudio(DefaultAssetFolder());
+    const auto audio = OpenAudio(DefaultAssetFolder());
     std::istringstream printed{testing::internal::GetCapturedStderr()};
     for (std::string line; std::getline(printed, line);) EXPECT_THAT(line, testing::StartsWith("[Warning] "));
 }
