@@ -63,12 +63,14 @@ void StorePlayers(const std::filesystem::path& file) {
     server::Store store(file);
     const std::string data = RandomBase64(kStoredBytes);
     for (int first = 0; first < kPlayers; first += kPlayersPerTransaction) {
-        store.Durably([&] {
-            for (int player = first; player < first + kPlayersPerTransaction; ++player) {
-                store.PutIsland({PlayerNo(player), "Gull Rock", 1, 0, data, kDataVersion});
-                store.PutBackup(BackupCode(player), PlayerNo(player), {data, kDataVersion});
-            }
-        });
+        store.Write(
+            [&] {
+                for (int player = first; player < first + kPlayersPerTransaction; ++player) {
+                    store.PutIsland({PlayerNo(player), "Gull Rock", 1, 0, data, kDataVersion});
+                    store.PutBackup(BackupCode(player), PlayerNo(player), {data, kDataVersion});
+                }
+            },
+            true);
     }
 }
 

@@ -22,9 +22,18 @@ std::optional<std::string> AddressBytes(const std::string& text) {
     return bytes.starts_with(kIpv4InIpv6) ? bytes.substr(kIpv4InIpv6.size()) : bytes;
 }
 
-std::string LastEntry(const std::string& list) {
+/// The address of the list's last entry, without the port that some proxies add: "203.0.113.7:5000" or
+/// "[2001:db8::2]:99". An IPv6 address without brackets has more than one colon, and no port.
+std::string LastAddress(const std::string& list) {
     const std::size_t separator = list.find_last_of(", \t");
-    return separator == std::string::npos ? list : list.substr(separator + 1);
+    std::string entry = separator == std::string::npos ? list : list.substr(separator + 1);
+    if (entry.starts_with('[')) {
+        const std::size_t end = entry.find(']');
+        return end == std::string::npos ? entry : entry.substr(1, end - 1);
+    }
+    const std::size_t colon = entry.find(':');
+    if (colon != std::string::npos && entry.find(':', colon + 1) == std::string::npos) entry.resize(colon);
+    return entry;
 }
 
 }  // namespace
@@ -38,7 +47,7 @@ std::string ClientKey(const std::string& peer, const std::string& forwardedFor,
     std::optional<std::string> client = AddressBytes(peer);
     if (!client) return peer;
     if (client == AddressBytes(trustedProxy))
-        client = AddressBytes(LastEntry(forwardedFor)).value_or(*client);
+        client = AddressBytes(LastAddress(forwardedFor)).value_or(*client);
     return client->substr(0, kIpv6NetworkBytes);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 
@@ -25,5 +26,15 @@ inline constexpr std::size_t kMaxDeviceIdBytes = 128;
 /// The game's input fields take 10 and 11 characters, and a character takes up to 4 bytes.
 inline constexpr std::size_t kMaxNameBytes = 40;
 inline constexpr std::size_t kMaxTypedCodeBytes = 44;
+
+/// A connection must send its first byte within this time, and its whole request within this time after that.
+inline constexpr std::chrono::seconds kRequestSeconds{5};
+/// How long a client may take to read its reply.
+inline constexpr std::chrono::seconds kReplySeconds{10};
+/// Connections served at once; more wait.
+inline constexpr std::size_t kMaxConnections = 1000;
+/// Connections from one address (an IPv6 /64) at once, beyond which it is hung up on. The trusted proxy has
+/// no such limit.
+inline constexpr std::size_t kConnectionsPerAddress = 128;
 
 }  // namespace qm::server

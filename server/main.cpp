@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <CLI/CLI.hpp>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "server/server.hpp"
@@ -24,6 +25,13 @@ void Serve(const qm::server::Options& options) {
 
     // The database holds everyone's backup code.
     umask(S_IRWXG | S_IRWXO);
+
+    // Each connection takes a file descriptor, and the usual allowance of 1024 would run out first.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
 
     const qm::server::Server server(options);
     std::cout << "listening on " << server.Url() << '\n' << std::flush;

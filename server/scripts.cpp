@@ -75,8 +75,7 @@ std::string Scripts::PutIsland(const Call& call) {
                         .Version = DataVersion(form)};
 
     // Not worth a wait for the disk: the game sends its island again at every launch.
-    const std::scoped_lock lock(mutex_);
-    store_.PutIsland(island);
+    store_.Write([&] { store_.PutIsland(island); }, false);
     return kSuccess;
 }
 
@@ -84,9 +83,7 @@ std::string Scripts::ListIslands(const Call& call) {
     const std::string& asker = PlayerNo(call.Fields);
     std::ignore = DataVersion(call.Fields);
 
-    std::unique_lock lock(mutex_);
     const std::vector<Island> islands = store_.RandomIslands(kListedIslands, asker);
-    lock.unlock();
 
     std::string reply = kListSuccess;
     for (const Island& island : islands) {
@@ -103,16 +100,29 @@ std::string Scripts::PutBackup(const Call& call) {
     const Backup backup{call.Fields.Packed("data", kMaxBackupBytes), DataVersion(call.Fields)};
     const std::int64_t day = call.Now.LimitDay();
 
-    const std::scoped_lock lock(mutex_);
-    if (const auto owner = store_.OwnerOf(code); owner != player) {
-        // The answer tells whether a code is in use, so without a limit this would be a way to guess codes.
-        if (newCodes_.IsSpent(call.Client, day)) {
-            throw Refusal(Status::TooManyRequests, "too many new codes from one address");
-        }
-        newCodes_.Count(call.Client, day);
-        if (owner) throw Refusal(Status::Forbidden, "the code belongs to another player");
+    // A new code counts against the address once it is stored, and not when the store fails.
+    bool isNewCode = false;
+    try {
+        store_.Write(
+            [&] {
+                if (const auto owner = store_.OwnerOf(code); owner != player) {
+                    // The answer tells whether a code is in use, so without a limit this would be a way to
+                    // guess codes.
+                    if (!newCodes_.TryCount(call.Client, day)) {
+                        throw Refusal(Status::TooManyRequests, "too many new codes from one address");
+                    }
+                    if (owner) throw Refusal(Status::Forbidden, "the code belongs to another player");
+                    isNewCode = true;
+                }
+                store_.PutBackup(code, player, backup);
+            },
+            true);
+    } catch (const Refusal&) {
+        throw;
+    } catch (...) {
+        if (isNewCode) newCodes_.Refund(call.Client, day);
+        throw;
     }
-    store_.Durably([&] { store_.PutBackup(code, player, backup); });
     return kSuccess;
 }
 
@@ -121,14 +131,22 @@ std::string Scripts::GetBackup(const Call& call) {
     const std::string& code = call.Fields.Bytes("backupid", kMaxTypedCodeBytes);
     const std::int64_t day = call.Now.LimitDay();
 
-    const std::scoped_lock lock(mutex_);
-    if (wrongCodes_.IsSpent(call.Client, day)) return kLimit;
-    const std::optional<Backup> backup = store_.GetBackup(code);
-    if (!backup) {
-        wrongCodes_.Count(call.Client, day);
-        return kNoBackup;
+    // Counted before the look-up and given back when the code is right, so that guesses at the same moment
+    // cannot pass the limit together.
+    if (!wrongCodes_.TryCount(call.Client, day)) return kLimit;
+    std::optional<Backup> backup;
+    try {
+        backup = store_.GetBackup(code);
+    } catch (...) {
+        wrongCodes_.Refund(call.Client, day);
+        throw;
     }
-    if (!store_.TakeFetch(code, day, kFetchesPerCodeAndDay)) return kLimit;
+    if (!backup) return kNoBackup;
+    wrongCodes_.Refund(call.Client, day);
+
+    bool isTaken = false;
+    store_.Write([&] { isTaken = store_.TakeFetch(code, day, kFetchesPerCodeAndDay); }, false);
+    if (!isTaken) return kLimit;
     return fmt::format("{}#{}#{}", kSuccess, backup->Data, backup->Version);
 }
 

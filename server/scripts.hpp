@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <mutex>
 #include <string>
 
 #include "server/address_limit.hpp"
@@ -38,8 +37,6 @@ public:
     [[nodiscard]] std::string GetBackup(const Call& call);
 
 private:
-    /// Guards all below, so that checking a limit and counting against it are one step.
-    std::mutex mutex_;
     Store store_;
     AddressLimit wrongCodes_{kWrongCodesPerAddressAndDay};
     AddressLimit newCodes_{kNewCodesPerAddressAndDay};

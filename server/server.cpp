@@ -5,17 +5,14 @@
 #include <system_error>
 
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include "server/client_address.hpp"
+#include "server/connections.hpp"
 #include "server/router.hpp"
 #include "server/scripts.hpp"
 
 namespace qm::server {
 namespace {
-
-/// A connection holds a worker while it lasts, and most of that time is spent waiting for the client.
-constexpr std::size_t kWorkers = 32;
 
 /// Lets a restarted server have its port back at once. The library's own choice, SO_REUSEPORT, would let a
 /// second server take the same port unnoticed, and half of the requests with it.
@@ -36,7 +33,8 @@ Options Checked(Options options) {
 /// The socket and its threads.
 class Server::Listener {
 public:
-    explicit Listener(Options options) : options_(Checked(std::move(options))), scripts_(options_.Database) {
+    explicit Listener(Options options)
+        : options_(Checked(std::move(options))), scripts_(options_.Database), http_(options_.TrustedProxy) {
         Configure();
         RouteScripts(http_, scripts_, options_);
         Bind();
@@ -52,7 +50,7 @@ public:
     }
 
     ~Listener() {
-        http_.stop();
+        http_.Stop();
         serving_.wait();
     }
 
@@ -61,15 +59,12 @@ public:
 
 private:
     void Configure() {
-        http_.new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kWorkers).release(); };
         http_.set_socket_options([this](int socket) {
             socket_ = socket;
             ReuseAddressOnly(socket);
         });
         // Headers and body are written apart, and the body must not wait for the headers' acknowledgement.
         http_.set_tcp_nodelay(true);
-        // The game asks seldom, so a connection kept open would only hold a worker and delay a stop.
-        http_.set_keep_alive_max_count(1);
     }
 
     void Bind() {
@@ -88,7 +83,7 @@ private:
 
     Options options_;
     Scripts scripts_;
-    httplib::Server http_;
+    HttpServer http_;
     /// Owned by `http_`.
     int socket_ = -1;
     std::future<void> serving_;

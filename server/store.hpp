@@ -6,13 +6,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
-
-namespace SQLite {
-class Database;
-}
 
 namespace qm::server {
 
@@ -32,33 +27,48 @@ struct Backup {
     std::int64_t Version = 0;
 };
 
-/// The server's database, for one thread at a time. A write survives the death of the process once its call
-/// returns; to survive a power cut too it is made inside `Durably`. Failures throw.
+/// The server's database, for any number of threads at once. Failures throw.
+///
+/// All writes go through `Write`, which commits those of several threads together: one wait for the disk
+/// serves them all. Reads have connections of their own, so they wait neither for writes nor for the disk.
 class Store {
 public:
-    /// Creates the file when it is missing. ":memory:" keeps nothing.
+    /// Creates the file when it is missing. ":memory:" keeps nothing: the database is a scratch file, removed
+    /// with the store.
     explicit Store(const std::filesystem::path& file);
     ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
 
-    /// Makes the writes as one transaction, and returns when that is on the disk.
-    void Durably(const std::function<void()>& writes);
+    /// Runs `writes`, on some thread, in a transaction that it may share with the writes of other threads,
+    /// and returns once that is committed: the writes then survive the death of the process, and with
+    /// `durably` a power cut too. What `writes` throws undoes its own writes alone and is thrown here; a
+    /// failed commit is thrown to every caller whose writes it held.
+    void Write(const std::function<void()>& writes, bool durably);
+
+    // Only inside the `writes` of `Write`, whose transaction they see.
 
     void PutIsland(const Island& island);
-
-    /// Up to `count` different islands, each as likely as any other, without the asker's own.
-    [[nodiscard]] std::vector<Island> RandomIslands(std::size_t count, const std::string& asker);
-
     /// A code keeps the owner that it was first stored with.
     void PutBackup(const std::string& code, const std::string& owner, const Backup& backup);
-    [[nodiscard]] std::optional<std::string> OwnerOf(const std::string& code) const;
-    [[nodiscard]] std::optional<Backup> GetBackup(const std::string& code) const;
-
+    [[nodiscard]] std::optional<std::string> OwnerOf(const std::string& code);
     /// Counts a fetch of the code on that day; false when the day's fetches are used up.
     [[nodiscard]] bool TakeFetch(const std::string& code, std::int64_t day, int fetchesPerDay);
 
+    // Anywhere, and what is committed.
+
+    /// Up to `count` different islands, each as likely as any other, without the asker's own.
+    [[nodiscard]] std::vector<Island> RandomIslands(std::size_t count, const std::string& asker);
+    [[nodiscard]] std::optional<Backup> GetBackup(const std::string& code);
+
 private:
-    std::unique_ptr<SQLite::Database> db_;
-    std::mt19937_64 random_{std::random_device{}()};
+    class Scratch;
+    class Writer;
+    class Readers;
+
+    std::unique_ptr<Scratch> scratch_;
+    std::unique_ptr<Writer> writer_;
+    std::unique_ptr<Readers> readers_;
 };
 
 }  // namespace qm::server

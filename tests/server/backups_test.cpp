@@ -1,4 +1,5 @@
 #include <future>
+#include <random>
 
 #include <SQLiteCpp/Database.h>
 #include <fmt/format.h>
@@ -96,6 +97,15 @@ TEST_F(Backups, FetchesAtTheSameMomentShareTheLimit) {
     EXPECT_EQ(std::ranges::count_if(fetches, [](auto& fetch) { return fetch.get() == kFound; }), 2);
 }
 
+TEST_F(Backups, GuessesAtTheSameMomentShareTheLimit) {
+    std::vector<std::future<std::string>> guesses(2 * kWrongCodesPerAddressAndDay);
+    for (std::size_t i = 0; i < guesses.size(); ++i) {
+        guesses[i] = std::async(std::launch::async, [&, i] { return client.GetBackup(NthCode(int(i))); });
+    }
+    EXPECT_EQ(std::ranges::count_if(guesses, [](auto& guess) { return guess.get() == "#NOT_FOUND"; }),
+              kWrongCodesPerAddressAndDay);
+}
+
 TEST_F(Backups, AGuesserIsRefusedEvenTheRightCodeForTheDay) {
     UseUpGuesses(client);
     EXPECT_EQ(client.GetBackup(NthCode(0)), "#LIMIT");
@@ -113,18 +123,50 @@ TEST_F(Backups, BehindAProxyEachClientHasItsOwnGuesses) {
     UseUpGuesses(From("203.0.113.9"));
     UseUpGuesses(From("2001:db8:0:1::1"));
 
-    for (const char* same : {"203.0.113.9", "198.51.100.1, 203.0.113.9", "::ffff:203.0.113.9",
-                             "198.51.100.1\r\nX-Forwarded-For: 203.0.113.9", "2001:db8:0:1:ffff::2"}) {
+    for (const char* same :
+         {"203.0.113.9", "198.51.100.1, 203.0.113.9", "::ffff:203.0.113.9",
+          "198.51.100.1\r\nX-Forwarded-For: 203.0.113.9", "2001:db8:0:1:ffff::2", "203.0.113.9:5000",
+          "198.51.100.1:80, 203.0.113.9:443", "[2001:db8:0:1::2]:99", "[::ffff:203.0.113.9]:80"}) {
         EXPECT_EQ(From(same).GetBackup(kCode), "#LIMIT") << same;
     }
     EXPECT_EQ(From("203.0.113.10").GetBackup(kCode), kFound);
     EXPECT_EQ(From("2001:db8:0:2::1").GetBackup(kCode), kFound);
 }
 
+TEST_F(Backups, NoOtherAddressCanSpendAnothersGuesses) {
+    // The first shared a counter with the usual loopback address when addresses were hashed without a key.
+    std::vector<std::string> strangers = {"127.13.190.39"};
+    std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+    for (int i = 0; i < 40; ++i) {
+        strangers.push_back(
+            fmt::format("127.{}.{}.{}", 1 + random() % 254, random() % 256, 1 + random() % 254));
+    }
+    for (const std::string& stranger : strangers) {
+        SCOPED_TRACE(stranger);
+        const Client guesser{.Port = client.Port, .From = stranger};
+        UseUpGuesses(guesser);
+        ASSERT_EQ(guesser.GetBackup(kCode), "#LIMIT");
+    }
+    EXPECT_EQ(client.GetBackup(kCode), kFound);
+}
+
 TEST_F(Backups, OnlyTheTrustedProxyIsBelieved) {
     Restart("192.0.2.1");
     UseUpGuesses(From("203.0.113.9"));
     EXPECT_EQ(From("203.0.113.10").GetBackup(kCode), "#LIMIT");
+}
+
+TEST_F(Backups, AnUploadThatFailsUsesUpNoNewCode) {
+    // Ann's code was the first.
+    for (int i = 2; i < kNewCodesPerAddressAndDay; ++i)
+        ASSERT_EQ(client.PutBackup(NthCode(i), kBob, "BBBB"), 200);
+    {
+        SQLite::Database rival(Database().string(), SQLite::OPEN_READWRITE);
+        rival.exec("BEGIN IMMEDIATE");
+        EXPECT_EQ(client.PutBackup(NthCode(0), kBob, "BBBB"), 500);
+    }
+    EXPECT_EQ(client.PutBackup(NthCode(1), kBob, "BBBB"), 200);
+    EXPECT_EQ(client.PutBackup(NthCode(0), kBob, "BBBB"), 429);
 }
 
 TEST_F(Backups, UploadsCannotProbeForCodesWithoutEndButOwnersAreNeverLimited) {

@@ -16,23 +16,29 @@ void Check(bool isOk, const char* what) {
     if (!isOk) throw std::system_error(errno, std::generic_category(), what);
 }
 
-class Socket {
-public:
-    Socket() {
-        constexpr timeval kPatience{.tv_sec = 60};
-        setsockopt(Handle, SOL_SOCKET, SO_RCVTIMEO, &kPatience, sizeof kPatience);
-        // Closing resets the connection, so that a long run does not use up the machine's ports.
-        constexpr linger kNoLinger{.l_onoff = 1, .l_linger = 0};
-        setsockopt(Handle, SOL_SOCKET, SO_LINGER, &kNoLinger, sizeof kNoLinger);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    ~Socket() { close(Handle); }
-
-    const int Handle = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-};
-
 }  // namespace
+
+Socket::Socket(int port, const std::string& from) : Handle(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    Check(Handle >= 0, "socket");
+    // Closing resets the connection, so that a long run does not use up the machine's ports.
+    constexpr linger kNoLinger{.l_onoff = 1, .l_linger = 0};
+    setsockopt(Handle, SOL_SOCKET, SO_LINGER, &kNoLinger, sizeof kNoLinger);
+    if (!from.empty()) {
+        sockaddr_in local{AF_INET, 0, {}};
+        Check(inet_pton(AF_INET, from.c_str(), &local.sin_addr) == 1, "inet_pton");
+        Check(bind(Handle, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0, "bind");
+    }
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    Check(connect(Handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0, "connect");
+}
+
+Socket::~Socket() {
+    close(Handle);
+}
+
+bool Socket::Send(std::string_view bytes) const {
+    return send(Handle, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+}
 
 Fields IslandForm(const std::string& player) {
     // clang-format off
@@ -83,10 +89,10 @@ std::string PostRequest(const std::string& script, const std::string& body, cons
 }
 
 Reply Client::Send(const std::string& bytes, bool hangUp) const {
-    const Socket connection;
-    const sockaddr_in address{AF_INET, htons(Port), {htonl(INADDR_LOOPBACK)}};
-    Check(connect(connection.Handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
-          "connect");
+    const Socket connection(Port, From);
+    const auto patience = std::chrono::duration_cast<std::chrono::microseconds>(Patience);
+    const timeval wait{.tv_sec = patience.count() / 1'000'000, .tv_usec = patience.count() % 1'000'000};
+    setsockopt(connection.Handle, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     // A server that has heard enough may close while this is still sending.
     send(connection.Handle, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     if (hangUp) shutdown(connection.Handle, SHUT_WR);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -39,11 +40,30 @@ struct Reply {
     std::string Body;
 };
 
+/// A connection to a loopback port, from the given loopback address or the usual one, that closes with a
+/// reset.
+class Socket {
+public:
+    explicit Socket(int port, const std::string& from = "");
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    ~Socket();
+
+    /// False once the server has closed the connection.
+    bool Send(std::string_view bytes) const;
+
+    const int Handle;
+};
+
 /// Talks to a loopback port over plain sockets, so that it can send what no HTTP library would.
 struct Client {
     int Port = 0;
     /// Sent as X-Forwarded-For unless empty.
     std::string ForwardedFor;
+    /// The loopback address to send from, such as "127.0.0.2"; empty for the usual one.
+    std::string From;
+    /// How long to wait for each piece of the reply.
+    std::chrono::milliseconds Patience{60'000};
 
     /// Throws when the server neither answers nor closes. `hangUp` ends the sending side after the bytes.
     [[nodiscard]] Reply Send(const std::string& bytes, bool hangUp = false) const;

@@ -1,4 +1,8 @@
+#include <atomic>
 #include <fstream>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -36,11 +40,65 @@ TEST_F(Program, AnnouncesItselfAndStopsCleanlyOnSigterm) {
     EXPECT_EQ(std::filesystem::status(Database()).permissions(), perms::owner_read | perms::owner_write);
 }
 
-TEST_F(Program, AnAnsweredBackupSurvivesAKill) {
-    Process first(Database());
-    ASSERT_EQ(first.Connect().PutBackup(kCode, kAnn, "AAAA"), 200);
-    first.Stop(SIGKILL);
+TEST_F(Program, StopsSoonOnSigtermWhateverItsClientsAreDoing) {
+    Process server(Database());
+    const int port = server.Connect().Port;
+    std::vector<std::unique_ptr<Socket>> slow;
+    for (int i = 0; i < 40; ++i) {
+        slow.push_back(std::make_unique<Socket>(port, fmt::format("127.0.1.{}", 1 + i % 4)));
+        std::ignore =
+            slow.back()->Send(i % 2 == 0 ? "POST /dupdate.php HTTP/1.1\r\nContent-Length: 900\r\n\r\npid="
+                                         : "GET /vget.php HTTP/1.1\r\nHost");
+    }
+    ASSERT_EQ(server.Connect().PutBackup(kCode, kAnn, "AAAA"), 200);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds{3});
     EXPECT_EQ(Process(Database()).Connect().GetBackup(kCode), "#SUCCESS#AAAA#26");
+}
+
+TEST_F(Program, EveryAnsweredBackupSurvivesAKill) {
+    Process first(Database());
+    const int port = first.Connect().Port;
+
+    // Uploads at the same moment share a commit, so several come from addresses of their own.
+    constexpr int kUploaders = 8;
+    constexpr int kMostEach = 60;
+    std::mutex mutex;
+    std::vector<std::string> answered;
+    std::atomic<bool> isKilled = false;
+    std::vector<std::thread> uploaders;
+    for (int i = 0; i < kUploaders; ++i) {
+        uploaders.emplace_back([&, i] {
+            const Client uploader{.Port = port, .From = fmt::format("127.0.2.{}", 1 + i)};
+            for (int n = 0; n < kMostEach && !isKilled; ++n) {
+                const std::string code = fmt::format("K{:02}{:08}", i, n);
+                try {
+                    if (uploader.PutBackup(code, kAnn, "AAAA") != 200) continue;
+                } catch (const std::system_error&) {
+                    continue;
+                }
+                const std::scoped_lock lock(mutex);
+                answered.push_back(code);
+            }
+        });
+    }
+    for (int wait = 0; wait < 1000; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{2});
+        const std::scoped_lock lock(mutex);
+        if (answered.size() >= 40) break;
+    }
+    first.Signal(SIGKILL);
+    isKilled = true;
+    for (std::thread& uploader : uploaders) uploader.join();
+    first.Wait();
+
+    ASSERT_FALSE(answered.empty());
+    const Process second(Database());
+    for (const std::string& code : answered) {
+        EXPECT_EQ(second.Connect().GetBackup(code), "#SUCCESS#AAAA#26") << code;
+    }
 }
 
 TEST_F(Program, TellsTheTimeOfItsOwnZone) {

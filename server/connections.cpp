@@ -1,0 +1,253 @@
+#include "server/connections.hpp"
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "server/client_address.hpp"
+#include "server/limits.hpp"
+
+namespace qm::server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Threads that stay when there is nothing to do; the others end after a while without work.
+constexpr std::size_t kKeptThreads = 8;
+constexpr std::chrono::seconds kIdleThreadLife{10};
+
+/// Runs each job on a thread of its own, started when no thread is free, up to a number of them.
+class Threads final : public httplib::TaskQueue {
+public:
+    explicit Threads(std::size_t most) : most_(most) {}
+
+    void enqueue(std::function<void()> job) override {
+        const std::scoped_lock lock(mutex_);
+        jobs_.push_back(std::move(job));
+        if (jobs_.size() > idle_ && count_ < most_) {
+            try {
+                std::thread([this] { Work(); }).detach();
+                ++count_;
+            } catch (const std::system_error&) {
+                // The job waits for a thread that is already there.
+            }
+        }
+        wake_.notify_one();
+    }
+
+    /// Returns once every job is done and every thread has ended.
+    void shutdown() override {
+        std::unique_lock lock(mutex_);
+        isStopping_ = true;
+        wake_.notify_all();
+        ended_.wait(lock, [&] { return count_ == 0; });
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ++idle_;
+            const bool hasWork =
+                wake_.wait_for(lock, kIdleThreadLife, [&] { return !jobs_.empty() || isStopping_; });
+            --idle_;
+            if (jobs_.empty()) {
+                if (isStopping_ || (!hasWork && count_ > kKeptThreads)) break;
+                continue;
+            }
+            const std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+        // The last thing that this thread touches: the queue may be gone as soon as the lock is let go.
+        if (--count_ == 0) ended_.notify_all();
+    }
+
+    const std::size_t most_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable ended_;
+    std::deque<std::function<void()>> jobs_;
+    std::size_t count_ = 0;
+    std::size_t idle_ = 0;
+    bool isStopping_ = false;
+};
+
+std::string AddressText(const sockaddr_storage& address) {
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    const void* bytes =
+        address.ss_family == AF_INET6
+            ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6&>(address).sin6_addr)
+            : static_cast<const void*>(&reinterpret_cast<const sockaddr_in&>(address).sin_addr);
+    return inet_ntop(address.ss_family, bytes, text.data(), text.size()) == nullptr ? "" : text.data();
+}
+
+int PortOf(const sockaddr_storage& address) {
+    return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(address).sin6_port
+                                               : reinterpret_cast<const sockaddr_in&>(address).sin_port);
+}
+
+/// One connection as the library reads and writes it, with deadlines for the whole request and the whole
+/// reply, and an end as soon as the server stops.
+class Connection final : public httplib::Stream {
+public:
+    Connection(int socket, int stopped) : socket_(socket), stopped_(stopped) {}
+
+    bool is_readable() const override { return next_ < end_ || Await(POLLIN, readDeadline_); }
+    bool is_writable() const override { return Await(POLLOUT, WriteDeadline()); }
+
+    ssize_t read(char* data, size_t size) override {
+        if (next_ == end_) {
+            if (!is_readable()) return -1;
+            const ssize_t received = Receive(buffer_.data(), buffer_.size());
+            if (received <= 0) return received;
+            next_ = 0;
+            end_ = static_cast<std::size_t>(received);
+        }
+        const std::size_t taken = std::min(size, end_ - next_);
+        std::copy_n(buffer_.begin() + static_cast<std::ptrdiff_t>(next_), taken, data);
+        next_ += taken;
+        return static_cast<ssize_t>(taken);
+    }
+
+    ssize_t write(const char* data, size_t size) override {
+        for (;;) {
+            const ssize_t sent = send(socket_, data, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (sent >= 0) return sent;
+            if (errno == EINTR) continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+            if (!is_writable()) return -1;
+        }
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        if (getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0) return;
+        ip = AddressText(address);
+        port = PortOf(address);
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        if (getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0) return;
+        ip = AddressText(address);
+        port = PortOf(address);
+    }
+
+    int socket() const override { return socket_; }
+
+private:
+    ssize_t Receive(char* data, std::size_t size) {
+        for (;;) {
+            const ssize_t received = recv(socket_, data, size, MSG_DONTWAIT);
+            if (received > 0 && !hasBegun_) {
+                hasBegun_ = true;
+                readDeadline_ = Clock::now() + kRequestSeconds;
+            }
+            if (received >= 0) return received;
+            if (errno == EINTR) continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+            if (!Await(POLLIN, readDeadline_)) return -1;
+        }
+    }
+
+    Clock::time_point WriteDeadline() const {
+        if (!writeDeadline_) writeDeadline_ = Clock::now() + kReplySeconds;
+        return *writeDeadline_;
+    }
+
+    /// False when the deadline passes or the server stops first.
+    bool Await(short events, Clock::time_point deadline) const {
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0) return false;
+            std::array<pollfd, 2> waits{pollfd{.fd = socket_, .events = events},
+                                        pollfd{.fd = stopped_, .events = POLLIN}};
+            const int ready = poll(waits.data(), waits.size(), static_cast<int>(left.count()));
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready <= 0 || waits[1].revents != 0) return false;
+            return true;
+        }
+    }
+
+    static constexpr std::size_t kBufferBytes = 4096;
+
+    int socket_;
+    int stopped_;
+    std::array<char, kBufferBytes> buffer_{};
+    std::size_t next_ = 0;
+    std::size_t end_ = 0;
+    bool hasBegun_ = false;
+    Clock::time_point readDeadline_ = Clock::now() + kRequestSeconds;
+    mutable std::optional<Clock::time_point> writeDeadline_;
+};
+
+}  // namespace
+
+HttpServer::HttpServer(std::string trustedProxy)
+    : trustedProxy_(std::move(trustedProxy)), stopped_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    if (stopped_ < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
+    new_task_queue = [] { return new Threads(kMaxConnections); };
+}
+
+HttpServer::~HttpServer() {
+    close(stopped_);
+}
+
+void HttpServer::Stop() {
+    const std::uint64_t once = 1;
+    std::ignore = ::write(stopped_, &once, sizeof once);
+    stop();
+}
+
+bool HttpServer::process_and_close_socket(int socket) {
+    Connection connection(socket, stopped_);
+    std::string peer;
+    int port = 0;
+    connection.get_remote_ip_and_port(peer, port);
+    const std::string address = ClientKey(peer, "", "");
+
+    bool isServed = false;
+    if (Enter(address)) {
+        bool isClosed = false;
+        isServed = process_request(connection, true, isClosed, nullptr);
+        Leave(address);
+    }
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
+    return isServed;
+}
+
+bool HttpServer::Enter(const std::string& address) {
+    const std::scoped_lock lock(mutex_);
+    if (!trustedProxy_.empty() && address == ClientKey(trustedProxy_, "", "")) return true;
+    std::size_t& count = connections_[address];
+    if (count >= kConnectionsPerAddress) return false;
+    ++count;
+    return true;
+}
+
+void HttpServer::Leave(const std::string& address) {
+    const std::scoped_lock lock(mutex_);
+    if (!trustedProxy_.empty() && address == ClientKey(trustedProxy_, "", "")) return;
+    const auto entry = connections_.find(address);
+    if (--entry->second == 0) connections_.erase(entry);
+}
+
+}  // namespace qm::server

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+
+#include <httplib.h>
+
+namespace qm::server {
+
+/// The HTTP library's server with connections that cannot hold it: each has a thread of its own, as many as
+/// `kMaxConnections`; it must send its whole request within `kRequestSeconds` of its first byte; an address
+/// may have `kConnectionsPerAddress` of them; and a stop ends them all at once.
+class HttpServer : public httplib::Server {
+public:
+    /// The trusted proxy (empty for none) may have any number of connections.
+    explicit HttpServer(std::string trustedProxy);
+    ~HttpServer() override;
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    /// Closes the listening socket, and every connection that is waiting for its client. A script that is
+    /// running finishes, and its reply is sent if the client takes it at once.
+    void Stop();
+
+private:
+    bool process_and_close_socket(int socket) override;
+
+    /// False when the address has as many connections as it may have; else counts one more until `Leave`.
+    bool Enter(const std::string& address);
+    void Leave(const std::string& address);
+
+    std::string trustedProxy_;
+    /// Readable once the server stops.
+    int stopped_;
+    std::mutex mutex_;
+    std::map<std::string, std::size_t, std::less<>> connections_;
+};
+
+}  // namespace qm::server
