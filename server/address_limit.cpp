@@ -4,11 +4,6 @@
 
 namespace qm::server {
 
-bool AddressLimit::IsSpent(std::string_view address, std::int64_t day) {
-    const std::scoped_lock lock(mutex_);
-    return CounterOf(address, day) >= triesPerDay_;
-}
-
 bool AddressLimit::TryCount(std::string_view address, std::int64_t day) {
     const std::scoped_lock lock(mutex_);
     std::uint8_t& tries = CounterOf(address, day);

@@ -20,8 +20,6 @@ public:
     explicit AddressLimit(std::uint8_t triesPerDay, KeyedHash::Key key = KeyedHash::RandomKey())
         : triesPerDay_(triesPerDay), hash_(key) {}
 
-    [[nodiscard]] bool IsSpent(std::string_view address, std::int64_t day);
-
     /// Counts a try unless the day's tries are spent; false when they are.
     [[nodiscard]] bool TryCount(std::string_view address, std::int64_t day);
 
