@@ -107,12 +107,13 @@ TEST_F(RealWindow, DrawsALitModelAndBothLanguagesAndTakesAClick) {
     EXPECT_EQ(At(middle), kGreen);
 }
 
-/// Pixels of two pictures of the same size that differ by more than a rounding.
+/// Pixels of two pictures of the same size that differ by more than the sea's waves change them.
 int Differences(const Bitmap& one, const Bitmap& other) {
+    constexpr int kWaves = 16;
     int count = 0;
     for (std::size_t i = 0; i < one.bytes.size(); i += Bitmap::kChannels) {
         for (std::size_t channel = 0; channel < 3; ++channel) {
-            if (std::abs(one.bytes[i + channel] - other.bytes[i + channel]) <= 2) continue;
+            if (std::abs(one.bytes[i + channel] - other.bytes[i + channel]) <= kWaves) continue;
             ++count;
             break;
         }
@@ -130,14 +131,23 @@ TEST_F(RealWindow, StillModelsLookTheSameWhenKeptAndFollowMovesAndTurns) {
 - {name: Block, Mesh: [{box: [2, 2, 2], color: "#C03020"}], at: [-3, 0, 0], turn: [0, 30, 0]}
 - {name: Mirrored, Mesh: [{box: [2, 2, 2], color: "#C03020"}], at: [3, 0, 0], scale: [-1, 1, 1]}
 - {name: Ball, Mesh: [{ball: 1.2, color: "#2060C0"}], at: [0, 0.5, 3]}
-- {name: Tinted, Mesh: {parts: [{prism: [1, 3], color: "#F0F0F0"}], tint: "#40C040"}, at: [0, 0, -2]})");
+- {name: Tinted, Mesh: {parts: [{prism: [1, 3], color: "#F0F0F0"}], tint: "#40C040"}, at: [0, 0, -2]}
+- {name: Sea, Water: {}, at: [0, -1, 0]}
+- {Mesh: {solid: [[-1, -2, -1], [1, 0, 1]], parts: [{box: [2, 2, 2], at: [0, -2, 0], color: "#E0C080"}]}, at: [-4, 0, -4]}
+- {Mesh: {solid: [[-1, -2, -1], [1, 0, 1]], parts: [{box: [2, 2, 2], at: [0, -2, 0], color: "#80C0E0"}]}, at: [-2, 0, -4]}
+- {Mesh: {solid: [[-1, -2, -1], [1, 0, 1]], parts: [{box: [2, 2, 2], at: [0, -2, 0], color: "#80C0E0"}]}, at: [-2, 1, -6]}
+- {Mesh: {solid: [[-1, -2, -1], [1, 0, 1]], parts: [{box: [2, 2, 2], at: [0, -2, 0], color: "#C080E0"}]}, at: [2, 0, -5]}
+- {Mesh: {solid: [[-1, -2, -1], [1, 0, 1]], parts: [{box: [2, 2, 2], at: [0, -2, 0], color: "#C080E0"}]}, at: [2, 0, -5]})");
     const auto frames = [&](int count) {
         for (int i = 0; i < count; ++i) Show();
         return shot;
     };
     const Bitmap oneByOne = frames(1);
+    const int allTriangles = platform.Display().LastFrame().triangles;
     const auto tolerance = static_cast<int>(oneByOne.bytes.size() / Bitmap::kChannels / 2000);
     EXPECT_LE(Differences(frames(5), oneByOne), tolerance);
+    // Faces from behind, and the sides where blocks touch; but the pair that fill the same box stay whole.
+    EXPECT_LT(platform.Display().LastFrame().triangles, allTriangles * 3 / 4);
 
     const Node block = canvas.Find("Block");
     block.SetLocalPosition({-3, 0, 4});

@@ -153,6 +153,12 @@ Geometry BuildGeometry(const DataTree& settings, const Palette& palette) {
     Builder builder{palette, moves, options.Get("foot", moves ? 0 : kUsualFootHeight)};
     builder.AddParts(settings.IsMap() ? settings["parts"] : settings, {});
     builder.geometry.veil = options.Get("veil", 0.f);
+    if (const DataTree* solid = options.Find("solid")) {
+        if (!solid->IsList() || solid->List().size() != 2) solid->Fail("a solid is two opposite corners");
+        Bounds box;
+        for (const DataTree& corner : solid->List()) box.Include(corner.As<Vec3>());
+        builder.geometry.solid = box;
+    }
     return std::move(builder.geometry);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/gtc/type_precision.hpp>
@@ -31,6 +32,8 @@ struct Geometry {
     Bounds bounds;
     /// Zero for solid, lit geometry. Otherwise it is unlit and see-through, its opacity multiplied by this.
     float veil = 0;
+    /// A box that it fills and closes from above and on every side, so that what lies inside it is hidden.
+    std::optional<Bounds> solid;
 
     [[nodiscard]] std::size_t TriangleCount() const { return indices.size() / 3; }
 };

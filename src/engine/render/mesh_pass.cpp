@@ -109,6 +109,8 @@ constexpr float kHeadingTolerance = 1e-4f;
 constexpr float kBehindMargin = 1e-3f;
 /// The shader's fold of columns up to the floor; see kSolidVertex.
 constexpr float kBelowFloor = 0.02f;
+/// The floor of a view without one.
+constexpr float kNoFloor = -1e5f;
 
 /// The four sides of a view, to leave out what lies beyond one of them.
 class Frustum {
@@ -131,6 +133,123 @@ public:
 
 private:
     std::array<Vec4, 4> planes_{};
+};
+
+/// How far a corner may stand outside a solid and still count as inside: rounding, and no more, so that even
+/// a sliver that could show at a seam is drawn.
+constexpr float kInsideSolid = 2e-4f;
+/// A face that spans more cells than this across is never inside one solid.
+constexpr int kMostCellsAcross = 3;
+
+/// Solid boxes of still models, found by the unit cells of the ground that they cover. A face inside one
+/// that only touches its own is hidden: the solids close each other off, and the outermost faces are drawn.
+class Solids {
+public:
+    /// Only a box that stands upright, turned about the vertical alone, is kept, as the floor folds only
+    /// heights.
+    void Add(std::size_t owner, const Bounds& box, const glm::mat3x4& rows) {
+        constexpr float kLevel = 1e-6f;
+        if (std::abs(rows[1].x) > kLevel || std::abs(rows[1].z) > kLevel || std::abs(rows[0].y) > kLevel ||
+            std::abs(rows[2].y) > kLevel) {
+            return;
+        }
+        const Mat4 placement = glm::transpose(Mat4{rows[0], rows[1], rows[2], Vec4{0, 0, 0, 1}});
+        Solid& solid = solids_.emplace_back(
+            Solid{owner, box, placement, glm::mat3x4{glm::transpose(glm::inverse(placement))}, {}, {}});
+        for (const Vec3& corner : Corners(box)) solid.reach.Include(TransformPoint(placement, corner));
+        solidOf_[owner] = solids_.size() - 1;
+        ForCells(solid.reach, [&](std::int64_t cell) { cells_[cell].push_back(solids_.size() - 1); });
+    }
+
+    /// Solids that reach into each other hide nothing of each other.
+    void FindOverlaps() {
+        for (std::size_t one = 0; one < solids_.size(); ++one) {
+            ForCandidates(solids_[one].reach, [&](std::size_t other) {
+                if (other <= one || !Overlap(solids_[one], solids_[other])) return false;
+                solids_[one].overlapping.push_back(other);
+                solids_[other].overlapping.push_back(one);
+                return false;
+            });
+        }
+    }
+
+    [[nodiscard]] bool Hide(std::size_t owner, const std::array<Vec3, 3>& corners) const {
+        if (solids_.empty()) return false;
+        Bounds reach;
+        for (const Vec3& corner : corners) reach.Include(corner);
+        if (reach.Size().x > kMostCellsAcross - 1 || reach.Size().z > kMostCellsAcross - 1) return false;
+        const auto own = solidOf_.find(owner);
+        const std::vector<std::size_t>* overlapping =
+            own == solidOf_.end() ? nullptr : &solids_[own->second].overlapping;
+        return ForCandidates(reach, [&](std::size_t index) {
+            const Solid& solid = solids_[index];
+            if (solid.owner == owner ||
+                (overlapping && std::ranges::find(*overlapping, index) != overlapping->end()))
+                return false;
+            return std::ranges::all_of(corners, [&](const Vec3& corner) { return Holds(solid, corner); });
+        });
+    }
+
+private:
+    struct Solid {
+        std::size_t owner;
+        Bounds box;
+        Mat4 toWorld;
+        glm::mat3x4 toLocal;
+        Bounds reach;  ///< In the world.
+        std::vector<std::size_t> overlapping;
+    };
+
+    static std::array<Vec3, 8> Corners(const Bounds& box) {
+        std::array<Vec3, 8> corners{};
+        for (int i = 0; i < 8; ++i) {
+            corners[i] = {i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                          i & 4 ? box.max.z : box.min.z};
+        }
+        return corners;
+    }
+
+    static bool Holds(const Solid& solid, Vec3 point) {
+        const Vec3 local = Vec4{point, 1} * solid.toLocal;
+        return glm::all(glm::greaterThanEqual(local, solid.box.min - kInsideSolid)) &&
+               glm::all(glm::lessThanEqual(local, solid.box.max + kInsideSolid));
+    }
+
+    static bool Overlap(const Solid& one, const Solid& other) {
+        Bounds seen;
+        for (const Vec3& corner : Corners(one.box))
+            seen.Include(Vec4{TransformPoint(one.toWorld, corner), 1} * other.toLocal);
+        return glm::all(glm::lessThan(seen.min, other.box.max - kInsideSolid)) &&
+               glm::all(glm::greaterThan(seen.max, other.box.min + kInsideSolid));
+    }
+
+    template <class Visit>
+    static void ForCells(const Bounds& reach, const Visit& visit) {
+        for (auto x = static_cast<std::int64_t>(std::floor(reach.min.x - kInsideSolid));
+             x <= static_cast<std::int64_t>(std::floor(reach.max.x + kInsideSolid)); ++x) {
+            for (auto z = static_cast<std::int64_t>(std::floor(reach.min.z - kInsideSolid));
+                 z <= static_cast<std::int64_t>(std::floor(reach.max.z + kInsideSolid)); ++z) {
+                visit(x * (std::int64_t{1} << 32) + z);
+            }
+        }
+    }
+
+    /// Until a visit says so.
+    template <class Visit>
+    bool ForCandidates(const Bounds& reach, const Visit& visit) const {
+        bool isDone = false;
+        ForCells(reach, [&](std::int64_t cell) {
+            if (isDone) return;
+            const auto found = cells_.find(cell);
+            if (found == cells_.end()) return;
+            isDone = std::ranges::any_of(found->second, visit);
+        });
+        return isDone;
+    }
+
+    std::vector<Solid> solids_;
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> cells_;
+    std::unordered_map<std::size_t, std::size_t> solidOf_;
 };
 
 bool IsClose(const std::array<Vec3, 4>& one, const std::array<Vec3, 4>& other) {
@@ -264,10 +383,21 @@ void MeshPass::Keep(const std::vector<Placed>& resting, const Heading& heading, 
 
     std::vector<Kept::Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    // Without a floor, the solids' open feet could be seen.
+    Solids solids;
+    if (floor > kNoFloor) {
+        for (std::size_t owner = 0; owner < resting.size(); ++owner) {
+            const Geometry& geometry = *resting[owner].mesh->geometry;
+            if (geometry.solid) solids.Add(owner, *geometry.solid, resting[owner].instance.rows);
+        }
+        solids.FindOverlaps();
+    }
+
     std::vector<std::int64_t> placedVertex;
     std::vector<Vec3> folded;
     for (const auto& group : groups) {
         for (const Placed* placed : group) {
+            const auto owner = static_cast<std::size_t>(placed - resting.data());
             const Geometry& geometry = *placed->mesh->geometry;
             const glm::mat3x4& rows = placed->instance.rows;
             folded.resize(geometry.vertices.size());
@@ -287,6 +417,8 @@ void MeshPass::Keep(const std::vector<Placed>& resting, const Heading& heading, 
                     })) {
                     continue;  // Every edge of the view sees it from behind: it would be culled.
                 }
+                if (solids.Hide(owner, {folded[corners[0]], folded[corners[1]], folded[corners[2]]}))
+                    continue;
                 for (const std::uint16_t corner : corners) {
                     if (placedVertex[corner] < 0) {
                         const Geometry::Vertex& source = geometry.vertices[corner];
