@@ -109,6 +109,7 @@ TEST_F(Visits, TheListIsFetchedOnEachOpeningAndOnRequest) {
     const auto uploads = CallsOf(player, "dupdate.php");
     OpenList(player);
     EXPECT_EQ(ListedCount(player), 0);
+    EXPECT_EQ(player.Read("Window/OtherWin/Bg/Msg"), Lm::Get(Lk::OwMsg));
 
     Forge("STRANGER0", "First", "AAAA");
     Cross(player, "Window/OtherWin/Bg/UpdateBtn");

@@ -87,7 +87,6 @@ void OtherWin::UpdatePage(const IslandList& islands) {
                      row.SetName(island->id);
                      DrawRow(row, islandDic_[island->id] = Present(*island));
                  });
-    Ugui::SetActive(Bg, "Msg", !islandDic_.empty());
 }
 
 void OtherWin::StartVisit(const std::string& id) {
