@@ -28,10 +28,14 @@ void RestoreFrom(Player& player, const std::string& reply) {
     EXPECT_FALSE(player.Sees("Window/WaitWin"));
 }
 
-TEST(Title, TakesEveryTapUntilPlayBegins) {
+TEST(Title, TakesEveryTapButTheRestoreButtonsUntilPlayBegins) {
     Player player{FirstLaunch(), {.pressesStart = false}};
-    player.Wait(5.5);
+    // The cover has begun to fade: the restore button shows, and only the start button waits.
+    player.Wait(3.3);
+    EXPECT_TRUE(player.CanTap(kTitle + "GetBackupBtn"));
+    player.Wait(2.2);
     EXPECT_FALSE(player.CanTap(kTitle + "StartBtn"));
+    EXPECT_FALSE(player.CanTap("Top/BtnList/Open/LayoutBtn"));
     player.Wait(0.7);
     EXPECT_FALSE(player.CanTap("Top/BtnList/Open/LayoutBtn"));
     player.Tap(kTitle + "StartBtn");
