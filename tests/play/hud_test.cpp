@@ -1,3 +1,6 @@
+#include <array>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "foundation/ui_lookup.hpp"
@@ -9,18 +12,36 @@
 namespace qm {
 namespace {
 
-TEST(Hud, CountsUpToFifteenDigitsAtFullSizeAndShowsTheGain) {
-    Player player{IslandAfterTutorial().WithCoin(888'888'888'887'388)};
-    const Ref<Text> count = Ugui::GetTxt(player.Find("Top/Status/Coin/Val"));
-    const Ref<Text> gain = Ugui::GetTxt(player.Find("Top/Status/Coin/AddVal"));
-    ItemMng::Ins().AddCnt(ItemId::Mtl_Coin, 1500, true, false);
-    player.Wait(1.1);
-    EXPECT_EQ(count->text, "888,888,888,888,888");
-    EXPECT_EQ(count->ShownSize(), count->style.size);
-    EXPECT_EQ(gain->text, "+1,500");
-    EXPECT_GT(gain->color.a, 0.5f);
-    player.Wait(1.1);
-    EXPECT_EQ(gain->color.a, 0);
+TEST(Hud, EachCounterCountsUpToFifteenDigitsAtFullSizeAndShowsTheGain) {
+    constexpr std::array kCounters{std::pair{ItemId::Mtl_Coin, "Coin"}, std::pair{ItemId::Mtl_Wood, "Wood"},
+                                   std::pair{ItemId::Mtl_Stone, "Stone"}, std::pair{ItemId::Mtl_Iron, "Iron"},
+                                   std::pair{ItemId::Mtl_Mgm, "Mgm"}};
+    SavedIsland island = IslandAfterTutorial();
+    for (const auto& [id, name] : kCounters) island.WithItem(id, 888'888'888'887'388);
+    Player player{std::move(island)};
+    float above = Canvas::ScreenBox(player.Find("Top/Status/Lv")).min.y;
+    for (const auto& [id, name] : kCounters) {
+        SCOPED_TRACE(name);
+        const std::string counter = std::string{"Top/Status/"} + name;
+        ASSERT_TRUE(player.Sees(counter));
+        // One under the other, as the level shows above them.
+        const Box box = Canvas::ScreenBox(player.Find(counter));
+        EXPECT_LE(box.max.y, above);
+        above = box.min.y;
+
+        const Ref<Text> count = Ugui::GetTxt(player.Find(counter + "/Val"));
+        const Ref<Text> gain = Ugui::GetTxt(player.Find(counter + "/AddVal"));
+        ItemMng::Ins().AddCnt(id, 1500, true, false);
+        player.Wait(1.1);
+        EXPECT_EQ(count->text, "888,888,888,888,888");
+        EXPECT_EQ(count->ShownSize(), count->style.size);
+        EXPECT_EQ(gain->text, "+1,500");
+        EXPECT_GT(gain->color.a, 0.5f);
+        player.Wait(1.1);
+        EXPECT_EQ(gain->color.a, 0);
+    }
+    // The message lines start below the counters.
+    EXPECT_LE(Canvas::ScreenBox(player.Find("Top/MsgSv")).max.y, above);
 }
 
 TEST(Hud, TheLastLevelIsNotOverwrittenByACountStillRunning) {

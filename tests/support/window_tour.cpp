@@ -73,7 +73,8 @@ void WindowTour::BeginLateGame() {
     for (const ItemId id : EnumValues<ItemId>()) {
         if (EnumName(id).starts_with("Bag_")) island.WithItem(id, kFiveDigits);
     }
-    for (const ItemId id : {ItemId::Mtl_Coin, ItemId::Mtl_Wood, ItemId::Mtl_Mgm})
+    for (const ItemId id :
+         {ItemId::Mtl_Coin, ItemId::Mtl_Wood, ItemId::Mtl_Stone, ItemId::Mtl_Iron, ItemId::Mtl_Mgm})
         island.WithItem(id, kFifteenDigits);
     for (const ObjBs& land : ObjDef::Lands()) island.WithInBag(land.Id, land.Id == ObjId::Ld_Soil ? 800 : 1);
     for (const ObjBs& goods : ObjDef::Goods()) island.WithInBag(goods.Id, 3, ObjDef::MAX_LV);

@@ -64,6 +64,9 @@ void WindowTour::Hud() {
     for (const ItemId id : {ItemId::Bag_FeatherBlue, ItemId::Bag_FeatherBrown, ItemId::Bag_FeatherYellow})
         ItemMng::Ins().AddTime(id, 18'000);
     for (const auto* bonus : {"Top/MovieBtn", "Top/MovieBtn2"}) player_->Find(bonus).SetActive(true);
+    // The HUD shows what stone and iron there is only once it changes; the widest count is shown here.
+    for (const ItemId id : {ItemId::Mtl_Stone, ItemId::Mtl_Iron})
+        Top::Ins().UpdateMtl(id, kFifteenDigits, 0, false);
     AbMng::Ins().LeaveBonus(86'400);
     Top::Ins().AddTopMsg(2, Format(Lm::Get(Lk::IwMsgLvUp), Lm::ObjName(ObjId::Tr_BigTree), 500));
     player_->Wait(1);
