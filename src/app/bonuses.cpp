@@ -1,6 +1,7 @@
 #include "app/bonuses.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/format.hpp"
 #include "foundation/run_flags.hpp"
@@ -11,6 +12,7 @@
 #include "model/ability_manager.hpp"
 #include "model/data.hpp"
 #include "scene/sound.hpp"
+#include "ui/hud/main_hud.hpp"
 #include "ui/window_manager.hpp"
 
 namespace qm {
@@ -49,23 +51,46 @@ Bonuses::Bonuses()
     : icon_{OfferTimer(Def::MOVIE_ICON_TIME, kFirstIconSeconds)},
       balloon_{OfferTimer(Def::MOVIE_BALLOON_TIME, kFirstBalloonSeconds)} {}
 
+void Bonuses::Offer::Show(bool listShown) {
+    if (listShown) {
+        button.SetActive(true);
+    } else {
+        isPutAway = true;
+    }
+}
+
+void Bonuses::Offer::FollowList(bool listShown) {
+    if (!listShown && button.IsActive()) {
+        isPutAway = true;
+        button.SetActive(false);
+    } else if (listShown && std::exchange(isPutAway, false)) {
+        button.SetActive(true);
+    }
+}
+
 void Bonuses::BindButtons() {
-    movieBtn_ = Tf::Ins().Canvas().Find("Top/MovieBtn");
-    movieBtn2_ = Tf::Ins().Canvas().Find("Top/MovieBtn2");
-    movieBtn_.SetActive(false);
-    movieBtn2_.SetActive(false);
-    Ugui::SetBtnOnClk(movieBtn_, [this] { OfferIcon(); });
-    Ugui::SetBtnOnClk(movieBtn2_, [this] { OfferBalloon(); });
+    movieBtn_.button = Tf::Ins().Canvas().Find("Top/MovieBtn");
+    movieBtn2_.button = Tf::Ins().Canvas().Find("Top/MovieBtn2");
+    for (const Offer* offer : {&movieBtn_, &movieBtn2_}) offer->button.SetActive(false);
+    Ugui::SetBtnOnClk(movieBtn_.button, [this] { OfferIcon(); });
+    Ugui::SetBtnOnClk(movieBtn2_.button, [this] { OfferBalloon(); });
+}
+
+void Bonuses::FollowList() {
+    const bool listShown = Top::Ins().IsBtnOpen();
+    for (Offer* offer : {&movieBtn_, &movieBtn2_}) offer->FollowList(listShown);
 }
 
 void Bonuses::Count(float seconds) {
-    if (!movieBtn_.IsActive()) icon_.counted += seconds;
-    if (!movieBtn2_.IsActive()) balloon_.counted += seconds;
+    FollowList();
+    if (!movieBtn_.IsWaiting()) icon_.counted += seconds;
+    if (!movieBtn2_.IsWaiting()) balloon_.counted += seconds;
 }
 
 void Bonuses::OfferDue() {
-    if (icon_.Ticks()) movieBtn_.SetActive(true);
-    if (balloon_.Ticks()) movieBtn2_.SetActive(true);
+    const bool listShown = Top::Ins().IsBtnOpen();
+    if (icon_.Ticks()) movieBtn_.Show(listShown);
+    if (balloon_.Ticks()) movieBtn2_.Show(listShown);
 }
 
 void Bonuses::TickFever() {
@@ -75,14 +100,14 @@ void Bonuses::TickFever() {
 
 void Bonuses::OfferIcon() {
     Au::Ins().PlaySeBtn();
-    movieBtn_.SetActive(false);
+    movieBtn_.button.SetActive(false);
     WinMng::Ins().OpenMsgMtlYnWin(Lm::Get(Lk::MsgIconMovie), Lm::Get(Lk::MsgMovieConfirm),
                                   IconMovieReward(Def::MOVIE_ICON_REWARD), true, MovieAcIcon);
 }
 
 void Bonuses::OfferBalloon() {
     Au::Ins().PlaySeBtn();
-    movieBtn2_.SetActive(false);
+    movieBtn2_.button.SetActive(false);
     WinMng::Ins().OpenMsgYnWin(Lm::Get(Lk::MsgBalloonMovie), "", true, [this] { MovieAcBalloon(); });
 }
 

@@ -19,13 +19,25 @@ public:
 
     /// Finds, hides and wires the two buttons.
     void BindButtons();
-    /// A bonus's timer stands still while its button waits for a tap.
+    /// A bonus's timer stands still while its button waits for a tap, also while the button is put
+    /// away with the HUD's other buttons.
     void Count(float seconds);
     void OfferDue();
     /// Once a second.
     void TickFever();
 
 private:
+    /// A button that waits for a tap, and goes with the HUD's button list while the island is laid out.
+    struct Offer {
+        Node button;
+        bool isPutAway = false;
+
+        [[nodiscard]] bool IsWaiting() const { return isPutAway || button.IsActive(); }
+        void Show(bool listShown);
+        void FollowList(bool listShown);
+    };
+
+    void FollowList();
     void OfferIcon();
     void OfferBalloon();
     static void MovieAcIcon();
@@ -33,8 +45,8 @@ private:
 
     RandomTimer icon_;
     RandomTimer balloon_;
-    Node movieBtn_;
-    Node movieBtn2_;
+    Offer movieBtn_;
+    Offer movieBtn2_;
     int feverSecondsLeft_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/mesh.hpp"
 #include "foundation/run_flags.hpp"
 #include "foundation/ui_lookup.hpp"
+#include "masterdata/language_manager.hpp"
 #include "model/record_manager.hpp"
 #include "scene/island_view.hpp"
 #include "support/player.hpp"
@@ -126,6 +127,26 @@ TEST(Birds, GetAllSparesTheVideoBirdWhoseFeverSendsTwoASecond) {
         }
     }
     EXPECT_EQ(fever.size(), 120);
+}
+
+TEST(Bonuses, TheOffersGoAwayWithTheHudButtonsWhileTheIslandIsLaidOut) {
+    Player player{Orchard()};
+    player.WaitUntil([&] { return player.Sees("Top/MovieBtn"); }, 62);
+    const Vec2 iconSpot = Canvas::ScreenBox(player.Find("Top/MovieBtn")).Centre();
+    player.Tap("Top/BtnList/Open/LayoutBtn");
+    // Long enough for the balloon's first offer and for a second icon, were its timer running.
+    for (int second = 0; second < 250; ++second) {
+        player.Wait(1);
+        ASSERT_FALSE(player.Sees("Top/MovieBtn") || player.Sees("Top/MovieBtn2"))
+            << "after " << second << " s";
+    }
+    player.TapAt(iconSpot);
+    EXPECT_FALSE(player.Dialog());
+
+    player.Tap("Window/LayoutWin/CloseBtn");
+    EXPECT_TRUE(player.CanTap("Top/MovieBtn2"));
+    player.Tap("Top/MovieBtn");
+    EXPECT_EQ(player.Message(), Lm::Get(Lk::MsgIconMovie));
 }
 
 TEST(Bonuses, TheIconPaysAtOnceAndTheBalloonFeverLastsAMinute) {

@@ -22,6 +22,8 @@ public:
     /// Show and hide the main buttons.
     void OpenBtn() { btnList_.SetActive(true); }
     void CloseBtn() { btnList_.SetActive(false); }
+    /// Whether the button list is out, which it is but while the island is laid out.
+    [[nodiscard]] bool IsBtnOpen() const { return btnList_.IsActive(); }
     /// Decides which buttons there are, in the tutorial (Ttr) or after it.
     void UpdateBtn(bool isTtr, bool showGacha);
     void Localize();
