@@ -34,4 +34,10 @@ struct Color {
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 
+/// As light as before, without hue.
+[[nodiscard]] constexpr Color Greyed(const Color& color) {
+    const float lightness = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    return {lightness, lightness, lightness, color.a};
+}
+
 }  // namespace qm

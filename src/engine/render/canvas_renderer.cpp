@@ -71,6 +71,7 @@ void CanvasRenderer::Draw(World& world, std::span<const PlacedSprite> sprites) {
 
 void CanvasRenderer::SetBrush(const Brush& brush) {
     tint_ = brush.tint;
+    isGreyed_ = brush.isGreyed;
     const glm::mat2 axes{brush.toScreen};
     if (axes == glm::mat2{brush.pixelsPerUnit}) {
         gridScale_ = brush.pixelsPerUnit;
@@ -87,7 +88,7 @@ void CanvasRenderer::SetBrush(const Brush& brush) {
 }
 
 PaintVertex CanvasRenderer::Corner(Vec2 gridPoint, Vec2 uv, Color color) const {
-    const Color tinted = color * tint_;
+    const Color tinted = isGreyed_ ? Greyed(color * tint_) : color * tint_;
     const Vec4 straight = glm::clamp(Vec4{tinted.r, tinted.g, tinted.b, tinted.a}, 0.f, 1.f);
     const glm::u8vec4 bytes{Vec4{Vec3{straight} * straight.a, straight.a} * kOpaque + 0.5f};
     return {gridToScreen_ * Vec3{gridPoint, 1}, uv, {bytes.r, bytes.g, bytes.b, bytes.a}};

@@ -48,6 +48,7 @@ private:
     Vec2 screenSize_{0};
 
     Color tint_;
+    bool isGreyed_ = false;
     float gridScale_ = 1;
     Vec2 gridOffset_{0};
     glm::mat3 gridToScreen_{1};

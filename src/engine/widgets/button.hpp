@@ -17,6 +17,9 @@ public:
         return !interactable && unusableLook_ == UnusableLook::Selected;
     }
     [[nodiscard]] Color Tint(bool isHovered) const override;
+    [[nodiscard]] bool IsGreyed() const override {
+        return !interactable && unusableLook_ == UnusableLook::Dim;
+    }
 
 private:
     enum class UnusableLook { Dim, Selected, Plain };

@@ -116,6 +116,7 @@ void Canvas::Draw(Painter& painter) const {
     struct Shading {
         Color tint;
         float alpha = 1;
+        bool isGreyed = false;
     };
 
     const std::vector<Layer> layers = LayersOf(*this);
@@ -123,17 +124,19 @@ void Canvas::Draw(Painter& painter) const {
     std::vector<Shading> shadings(layers.size());
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const Layer& layer = layers[i];
-        auto& [tint, alpha] = shadings[i] = shadings[layer.parent];
+        auto& [tint, alpha, isGreyed] = shadings[i] = shadings[layer.parent];
         if (const auto* group = LiveOn<CanvasGroup>(layer.node)) alpha = std::min(alpha, group->alpha);
         if (const auto* control = LiveOn<Control>(layer.node)) {
             tint = tint * control->Tint(hovered && &*hovered == control);
+            isGreyed = isGreyed || control->IsGreyed();
         }
         if (alpha <= 0 || layer.widgets.empty()) continue;
 
         for (const Widget* widget : layer.widgets) {
             // Faded as much as its backing, white text would take on the backing's colour and turn grey.
             const float opacity = widget->IsBacking() ? alpha : alpha * (2 - alpha);
-            painter.SetBrush({layer.placement.toScreen, PixelsPerUnit(), tint.WithAlpha(tint.a * opacity)});
+            painter.SetBrush(
+                {layer.placement.toScreen, PixelsPerUnit(), tint.WithAlpha(tint.a * opacity), isGreyed});
             widget->Draw(painter, layer.placement.box);
         }
     }

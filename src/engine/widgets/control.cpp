@@ -9,7 +9,8 @@ namespace {
 
 constexpr Color kHovered = Color{}.Shaded(1.14f);
 constexpr Color kPressed = Color{}.Shaded(0.8f);
-constexpr Color kUnusable{0.56f, 0.58f, 0.62f, 0.85f};
+// Unusable is grey and faint as well (see IsGreyed), where pressed keeps its colour and is only darker.
+constexpr Color kUnusable{0.78f, 0.78f, 0.78f, 0.5f};
 
 }  // namespace
 

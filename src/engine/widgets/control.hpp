@@ -31,6 +31,8 @@ public:
 
     /// Multiplies its node and all below it.
     [[nodiscard]] virtual Color Tint(bool isHovered) const;
+    /// Whether its node and all below it are drawn without hue, so that unusable never looks pressed.
+    [[nodiscard]] virtual bool IsGreyed() const { return !interactable; }
     [[nodiscard]] bool TakesTap(Vec2 point, const Box& box) const override { return box.Contains(point); }
 
     void OnPointerDown(Vec2 screenPoint) final;

@@ -27,6 +27,7 @@ struct Brush {
     glm::mat3 toScreen{1};    ///< From canvas units to pixels.
     float pixelsPerUnit = 1;  ///< Of the canvas itself, whatever the scale of the node.
     Color tint;
+    bool isGreyed = false;  ///< Colours lose their hue, as an unusable control's do.
 };
 
 struct PaintVertex {

@@ -27,6 +27,7 @@ public:
     [[nodiscard]] Color Tint(bool isHovered) const override {
         return isBar_ ? Color{} : Control::Tint(isHovered);
     }
+    [[nodiscard]] bool IsGreyed() const override { return !isBar_ && Control::IsGreyed(); }
 
 private:
     void Hold(Vec2 screenPoint) override;

@@ -17,14 +17,16 @@ using Phase = PointerEvent::Phase;
 /// The colour in which each shape of a canvas comes out.
 std::vector<Color> ShapeColors(const CanvasScene& scene) {
     struct Recorder : Painter {
-        void SetBrush(const Brush& brush) override { tint = brush.tint; }
-        void DrawShape(const Box&, const Shape&, Color top, Color) override { colors.push_back(top * tint); }
+        void SetBrush(const Brush& brush) override { this->brush = brush; }
+        void DrawShape(const Box&, const Shape&, Color top, Color) override {
+            colors.push_back(brush.isGreyed ? Greyed(top * brush.tint) : top * brush.tint);
+        }
         void DrawPicture(const Box&, const Picture&, Color) override {}
         void DrawGlyph(Vec2, const Glyph&, Color) override {}
         void DrawTriangles(const std::shared_ptr<const Bitmap>&, std::span<const PaintVertex>,
                            const Box&) override {}
 
-        Color tint;
+        Brush brush;
         std::vector<Color> colors;
     } recorder;
     scene.canvas.Get<Canvas>()->Draw(recorder);
@@ -52,17 +54,23 @@ TEST(Button, ClicksOnlyWhenUsableAndReleasedOnItself) {
 
 TEST(Button, LooksDifferentInEachState) {
     CanvasScene scene{R"(
-- {name: Plain, Rect: {size: 100}, Button: , children: [{Panel: {color: "#808080"}}]}
+- {name: Plain, Rect: {size: 100}, Button: , children: [{Panel: {color: "#F2C14E"}}]}
 - {name: Tab, Rect: {size: 9, anchor: top}, Panel: , Button: {unusable: selected, selectedColor: "#FF0000"}})"};
-    const auto shade = [&] { return ShapeColors(scene)[0].r; };
-    const float resting = shade();
+    const auto look = [&] { return ShapeColors(scene)[0]; };
+    const auto hasHue = [](Color color) { return color.r != color.g || color.g != color.b; };
+    const Color resting = look();
     scene.Send(PointerEvent{Phase::Move, {640, 360}});
-    EXPECT_GT(shade(), resting);
+    EXPECT_GT(look().g, resting.g);
     scene.Send(PointerEvent{Phase::Down, {640, 360}});
-    const float pressed = shade();
-    EXPECT_LT(pressed, resting);
+    const Color pressed = look();
+    EXPECT_LT(pressed.g, resting.g);
+    EXPECT_TRUE(hasHue(pressed));
+    EXPECT_EQ(pressed.a, resting.a);
+    // Unusable may not pass for pressed: it loses its colour and lets the ground show through.
     scene["Plain"].Get<Button>()->interactable = false;
-    EXPECT_LT(shade(), pressed);
+    const Color unusable = look();
+    EXPECT_FALSE(hasHue(unusable));
+    EXPECT_LT(unusable.a, pressed.a * 0.75f);
 
     EXPECT_EQ(ShapeColors(scene)[1], Color{});
     scene["Tab"].Get<Button>()->interactable = false;
