@@ -2,12 +2,14 @@
 
 #include "engine/core/strings.hpp"
 #include "foundation/colors.hpp"
+#include "foundation/resources.hpp"
 #include "foundation/routine_runner.hpp"
 #include "foundation/tween_shortcuts.hpp"
 #include "foundation/ui_lookup.hpp"
 #include "masterdata/language_manager.hpp"
 #include "model/data.hpp"
 #include "model/leave_bonus_manager.hpp"
+#include "model/settings_manager.hpp"
 #include "services/communication_manager.hpp"
 #include "services/server_replies.hpp"
 #include "ui/controls.hpp"
@@ -56,6 +58,10 @@ void FetchBackup(const InputField& code) {
 
 }  // namespace
 
+std::string WordmarkName() {
+    return StMng::Ins().Lng() == St::LngTypes::Jp ? "LogoJp" : "Logo";
+}
+
 TtlWin::TtlWin() : Window{{.name = "TtlWin", .closeBtn = ""}} {
     OnTap(startBtn_, [this] { Ic::Ins().Do(StartGame()); });
     OnTap(Win, "GetBackupBtn", [this] { AskForCode(); });
@@ -65,6 +71,7 @@ TtlWin::TtlWin() : Window{{.name = "TtlWin", .closeBtn = ""}} {
 }
 
 void TtlWin::Localize() {
+    Ugui::SetImg(logo_, Rs::LdImg(WordmarkName()));
     SetLabels(Win, {{"StartBtn/Text", Lk::GameTitle2}, {"GetBackupBtn/Text", Lk::BackupGet}});
     SetLabels(backupPnl_, {{"Bg/Msg/Text", Lk::MsgBackupGet}, {"Bg/OkBtn/Text", Lk::Ok}});
 }

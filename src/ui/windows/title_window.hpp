@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/routine.hpp"
 #include "foundation/singleton.hpp"
 #include "ui/window.hpp"
 
 namespace qm {
+
+/// The picture of the game's name, written in the current language, under "Img/".
+[[nodiscard]] std::string WordmarkName();
 
 /// The title (Ttl): a short opening, then the start button and the restore of a backup.
 class TtlWin final : public Singleton<TtlWin>, public Window {
