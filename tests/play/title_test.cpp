@@ -28,7 +28,7 @@ void RestoreFrom(Player& player, const std::string& reply) {
     EXPECT_FALSE(player.Sees("Window/WaitWin"));
 }
 
-TEST(Title, TakesEveryTapButTheRestoreButtonsUntilPlayBegins) {
+TEST(Title, TakesEveryTapButTheRestoreButtonUntilPlayBegins) {
     Player player{FirstLaunch(), {.pressesStart = false}};
     // The cover has begun to fade: the restore button shows, and only the start button waits.
     player.Wait(3.3);
@@ -45,6 +45,14 @@ TEST(Title, TakesEveryTapButTheRestoreButtonsUntilPlayBegins) {
     EXPECT_FALSE(player.Sees(kTitle + "GetBackupBtn"));
     player.Wait(0.6);
     EXPECT_FALSE(player.Sees("Window/TtlWin"));
+}
+
+TEST(Title, WritesTheWordmarkInThePlayersLanguage) {
+    for (const auto& [language, wordmark] :
+         {std::pair{St::LngTypes::En, "Img/Logo"}, std::pair{St::LngTypes::Jp, "Img/LogoJp"}}) {
+        Player player{FirstLaunch().WithLanguage(language), {.pressesStart = false}};
+        EXPECT_EQ(Ugui::GetImg(player.Find(kTitle + "Logo"))->picture.path, wordmark);
+    }
 }
 
 TEST(Title, AShortCodeIsNotSent) {
