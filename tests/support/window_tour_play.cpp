@@ -1,5 +1,7 @@
 // The tour's stops after the tutorial.
 
+#include <optional>
+
 #include "foundation/format.hpp"
 #include "foundation/ui_lookup.hpp"
 #include "masterdata/language_manager.hpp"
@@ -223,6 +225,19 @@ void WindowTour::Visit() {
     Stop("visit-card");
     player_->Tap("OtherTop/BackIlBtn");
     SitOut(*player_);
+    Close("OtherWin");
+
+    auto& script = player_->Host().Http().script;
+    const auto listing = script;
+    script = [listing](const HttpRequest& request) -> std::optional<HttpReply> {
+        if (request.url.ends_with("dget_v2.php"))
+            return HttpReply{HttpReply::Outcome::Success, "\uFEFFSUCCESS"};
+        return listing(request);
+    };
+    player_->Tap(kMenu + "OtherBtn");
+    SitOut(*player_);
+    Stop("islands-none");
+    script = listing;
     Close("OtherWin");
     Close("MenuWin");
 }
