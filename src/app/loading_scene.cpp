@@ -5,10 +5,13 @@
 #include "engine/scene/world.hpp"
 #include "foundation/device.hpp"
 #include "foundation/format.hpp"
+#include "foundation/resources.hpp"
 #include "foundation/run_flags.hpp"
 #include "foundation/time_manager.hpp"
+#include "foundation/ui_lookup.hpp"
 #include "model/data.hpp"
 #include "services/communication_manager.hpp"
+#include "ui/windows/title_window.hpp"
 
 namespace qm {
 namespace {
@@ -33,14 +36,23 @@ std::runtime_error LoadFailure(const std::exception& failure) {
 
 }  // namespace
 
+// The title's opening takes it over where it stands, in the same language.
+void LoadSecen::ShowWordmark(LngTypes language) const {
+    Ugui::SetImg(GetWorld().Find("Canvas/Logo"), Rs::LdImg(WordmarkName(language)));
+}
+
 void LoadSecen::Start() {
     Ut::SetFps(kLoadingFrameRate);
+    ShowWordmark(LngTypes::None);
     GetWorld().Routines().Start(Owner(), LoadSave());
     GetWorld().Routines().Start(Owner(), Do());
 }
 
 Routine LoadSecen::LoadSave() {
-    Routine load = Data::Ins().Init([this] { ldData_ = true; });
+    Routine load = Data::Ins().Init([this] {
+        ldData_ = true;
+        ShowWordmark(Data::Ins().St.Lng);
+    });
     try {
         co_await load;
     } catch (const StoreError& failure) {
@@ -50,6 +62,7 @@ Routine LoadSecen::LoadSave() {
         throw LoadFailure(failure);
     }
 }
+
 Routine LoadSecen::Do() {
     const Action timeIsSet = [this] { hasTime_ = true; };
     CmnMng::Ins().GetTime(false, timeIsSet, timeIsSet);

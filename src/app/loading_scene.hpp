@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/routine.hpp"
+#include "model/records/settings.hpp"
 
 namespace qm {
 
@@ -13,6 +14,7 @@ private:
 
     Routine LoadSave();
     Routine Do();
+    void ShowWordmark(LngTypes language) const;
 
     // Requests report here, and end with the scene as this does.
     bool ldData_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.hpp"
 #include "foundation/colors.hpp"
+#include "foundation/device.hpp"
 #include "foundation/resources.hpp"
 #include "foundation/routine_runner.hpp"
 #include "foundation/tween_shortcuts.hpp"
@@ -58,8 +59,10 @@ void FetchBackup(const InputField& code) {
 
 }  // namespace
 
-std::string WordmarkName() {
-    return StMng::Ins().Lng() == St::LngTypes::Jp ? "LogoJp" : "Logo";
+std::string WordmarkName(LngTypes language) {
+    const bool isJapanese =
+        language == LngTypes::None ? Ut::Lng() == SystemLanguage::Japanese : language == LngTypes::Jp;
+    return isJapanese ? "LogoJp" : "Logo";
 }
 
 TtlWin::TtlWin() : Window{{.name = "TtlWin", .closeBtn = ""}} {
@@ -71,7 +74,7 @@ TtlWin::TtlWin() : Window{{.name = "TtlWin", .closeBtn = ""}} {
 }
 
 void TtlWin::Localize() {
-    Ugui::SetImg(logo_, Rs::LdImg(WordmarkName()));
+    Ugui::SetImg(logo_, Rs::LdImg(WordmarkName(StMng::Ins().Lng())));
     SetLabels(Win, {{"StartBtn/Text", Lk::GameTitle2}, {"GetBackupBtn/Text", Lk::BackupGet}});
     SetLabels(backupPnl_, {{"Bg/Msg/Text", Lk::MsgBackupGet}, {"Bg/OkBtn/Text", Lk::Ok}});
 }
