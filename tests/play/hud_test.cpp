@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/widgets/canvas.hpp"
+#include "foundation/format.hpp"
 #include "foundation/ui_lookup.hpp"
 #include "masterdata/def.hpp"
+#include "masterdata/language_manager.hpp"
+#include "model/ability_manager.hpp"
 #include "model/island_manager.hpp"
 #include "model/item_manager.hpp"
 #include "support/player.hpp"
+#include "ui/hud/main_hud.hpp"
 
 namespace qm {
 namespace {
@@ -42,6 +47,30 @@ TEST(Hud, EachCounterCountsUpToFifteenDigitsAtFullSizeAndShowsTheGain) {
     }
     // The message lines start below the counters.
     EXPECT_LE(Canvas::ScreenBox(player.Find("Top/MsgSv")).max.y, above);
+}
+
+TEST(Hud, TheOffersLieClearOfTheMessagesInBothLanguages) {
+    const auto overlap = [](const Box& a, const Box& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (const St::LngTypes language : {St::LngTypes::En, St::LngTypes::Jp}) {
+        Player player{IslandAfterTutorial().WithLevel(40).WithLanguage(language)};
+        // As many lines as come at once: three feathers, a long time away and a level.
+        for (const ItemId id : {ItemId::Bag_FeatherBlue, ItemId::Bag_FeatherBrown, ItemId::Bag_FeatherYellow})
+            ItemMng::Ins().AddTime(id, 18'000);
+        AbMng::Ins().LeaveBonus(86'400);
+        Top::Ins().AddTopMsg(2, Format(Lm::Get(Lk::IwMsgLvUp), Lm::ObjName(ObjId::Tr_BigTree), 500));
+        for (const auto* offer : {"Top/MovieBtn", "Top/MovieBtn2"}) player.Find(offer).SetActive(true);
+        player.Wait(1);
+        for (const auto* offer : {"Top/MovieBtn", "Top/MovieBtn2"}) {
+            for (const Node& line : player.Find("Top/MsgSv").Children()) {
+                if (!line.IsShown()) continue;
+                EXPECT_FALSE(overlap(Canvas::ScreenBox(player.Find(offer)), Canvas::ScreenBox(line)))
+                    << offer << " covers " << line.Name();
+            }
+            EXPECT_TRUE(player.CanTap(offer));
+        }
+    }
 }
 
 TEST(Hud, TheLastLevelIsNotOverwrittenByACountStillRunning) {
