@@ -381,8 +381,17 @@ void MeshPass::Keep(const std::vector<Placed>& resting, const Heading& heading, 
         groups[entry->second].push_back(&placed);
     }
 
+    // Room for all, of which the pages that stay unused never take memory, so that growing does not copy.
+    std::size_t mostVertices = 0;
+    std::size_t mostIndices = 0;
+    for (const Placed& placed : resting) {
+        mostVertices += placed.mesh->geometry->vertices.size();
+        mostIndices += placed.mesh->geometry->indices.size();
+    }
     std::vector<Kept::Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    vertices.reserve(mostVertices);
+    indices.reserve(mostIndices);
     // Without a floor, the solids' open feet could be seen.
     Solids solids;
     if (floor > kNoFloor) {
