@@ -107,8 +107,14 @@ void CmnMng::SetPlayerData(ReplyAction okAc, const Action& ngAc) {
 }
 
 void CmnMng::SetBackUp(bool isShowNgMsg, ReplyAction okAc, Action networkErrAc, Action serverErrAc) {
+    // Only the server's word that it stored the backup makes it stored: a page of some other host is not.
+    const Action refused = isShowNgMsg ? AfterDialog(Lk::MsgCmnServerErr, serverErrAc) : serverErrAc;
+    const ReplyAction stored = [okAc = std::move(okAc), refused](const std::string& reply) {
+        if (!IsSuccessReply(reply)) return CallIfSet(refused);
+        CallIfSet(okAc, reply);
+    };
     const auto send = [=, this] {
-        Post(SET_BACK_UP, isShowNgMsg, BackupForm(), okAc, networkErrAc, serverErrAc);
+        Post(SET_BACK_UP, isShowNgMsg, BackupForm(), stored, networkErrAc, serverErrAc);
     };
     Ic::Ins().Do(send, kBackupDelaySeconds);
 }

@@ -34,6 +34,12 @@ std::optional<ListedIsland> ParseIsland(std::string_view row) {
 
 }  // namespace
 
+bool IsSuccessReply(std::string_view reply) {
+    enum Field { Status = 1 };
+    const auto fields = Split(reply, kFieldSeparator);
+    return fields.size() > Status && fields[Status] == kSuccess;
+}
+
 std::optional<TimeReply> ParseTimeReply(std::string_view reply) {
     enum Field { Status = 1, NewestVersion, Now };
     const auto fields = Split(reply, kFieldSeparator);

@@ -19,6 +19,9 @@ struct TimeReply {
 
 [[nodiscard]] std::optional<TimeReply> ParseTimeReply(std::string_view reply);
 
+/// Whether the status field of a reply, as the time and backup replies carry it, reports success.
+[[nodiscard]] bool IsSuccessReply(std::string_view reply);
+
 struct BackupReply {
     /// `Missing` is also for a reply that is cut off or cannot be unpacked.
     enum class Status { Found, LimitReached, Missing };

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -26,6 +27,12 @@ public:
                                               return false;
                                           });
         });
+        // As a captive portal does: whatever is asked, the answer is a redirect to its own page.
+        Serve("Redirect", [this](Response& response) { response.set_redirect(Url("Portal"), 307); });
+        Serve("Portal", [this](Response& response) {
+            ++portalVisits_;
+            response.body = "#SUCCESS#1.0#2030-01-01 00:00:00";
+        });
         port_ = server_.bind_to_any_port("127.0.0.1");
         listener_ = std::jthread{[this] { server_.listen_after_bind(); }};
         while (!server_.is_running()) std::this_thread::yield();
@@ -39,6 +46,8 @@ public:
         return "http://127.0.0.1:" + std::to_string(fault == "Refused" ? 1 : port_) + '/' + fault + '/';
     }
 
+    [[nodiscard]] int PortalVisits() const { return portalVisits_; }
+
 private:
     void Serve(const std::string& fault, const std::function<void(httplib::Response&)>& answer) {
         const auto handler = [answer](const httplib::Request&, httplib::Response& response) {
@@ -51,6 +60,7 @@ private:
     std::shared_future<void> released_ = release_.get_future();
     httplib::Server server_;
     int port_ = 0;
+    std::atomic<int> portalVisits_ = 0;
     std::jthread listener_;
 };
 
@@ -72,8 +82,9 @@ const std::array kFaults{
     Fault{"TimeOut",     kNetwork, kNetwork,           kNetwork,           kNetwork},
     Fault{"CutOff",      kNetwork, kNetwork,           kNetwork,           kNetwork},
     Fault{"ErrorStatus", kServer,  kServer,            kServer,            kServer},
-    // The reply to a backup is never read: only its status says whether it was stored.
-    Fault{"Garbage",     kServer,  Lk::MsgBackupSetOk, Lk::MsgBackupGetNg, std::nullopt},
+    Fault{"Redirect",    kServer,  kServer,            kServer,            kServer},
+    // A backup counts as stored only when the reply's status says so.
+    Fault{"Garbage",     kServer,  kServer,            Lk::MsgBackupGetNg, std::nullopt},
 };
 // clang-format on
 
@@ -84,12 +95,13 @@ protected:
         if (GetParam().name == "TimeOut") world.patience = std::chrono::milliseconds{30};
     }
 
-    static void ExpectToEndIn(Player& player, std::optional<Lk> dialog) {
+    void ExpectToEndIn(Player& player, std::optional<Lk> dialog) {
         player.Wait(2);
         EXPECT_EQ(player.Message(), dialog ? Lm::Get(*dialog) : "");
         if (dialog) player.Ok();
         EXPECT_FALSE(player.Dialog());
         EXPECT_FALSE(player.Sees("Window/WaitWin"));
+        EXPECT_EQ(broken.PortalVisits(), 0) << "a request followed a redirect";
     }
 
     BrokenServer broken;

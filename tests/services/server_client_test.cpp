@@ -130,7 +130,7 @@ TEST_F(ServerClient, TheFormsAreAsTheServerReadsThem) {
     IlMng::Ins().SetName("Skerry");
     Give(ItemId::Mtl_Mgm, 7);
     Data::Ins().PlayTime = 3700;
-    Answer({Success, "done"});
+    Answer({Success, "#SUCCESS"});
 
     CmnMng::Ins().SetBackUp(false, NoteReply(), {}, {});
     CmnMng::Ins().SetPlayerData(NoteReply());
@@ -152,7 +152,31 @@ TEST_F(ServerClient, TheFormsAreAsTheServerReadsThem) {
                                         FieldsAre("http://main/dget_v2.php",
                                                   HttpForm{{"pid", player}, {"version", version}}),
                                         FieldsAre("http://main/backup_put.php", backup)));
-    EXPECT_THAT(events, ElementsAre("done", "done", "done"));
+    EXPECT_THAT(events, ElementsAre("#SUCCESS", "#SUCCESS", "#SUCCESS"));
+}
+
+TEST_F(ServerClient, ABackupIsStoredOnlyWhenTheReplySaysSo) {
+    const struct {
+        std::string reply;
+        bool isStored;
+    } cases[] = {
+        {"#SUCCESS", true}, {"#SUCCESS#", true},       {"\uFEFF#SUCCESS", true}, {"", false},
+        {"SUCCESS", false}, {"#FAILED", false},        {"#success", false},      {"#SUCCESS ", false},
+        {"<html>#", false}, {"#LIMIT#SUCCESS", false},
+    };
+    for (const auto& [reply, isStored] : cases) {
+        SCOPED_TRACE(reply);
+        Answer({Success, reply});
+        for (const bool showNgMsg : {true, false}) {
+            CmnMng::Ins().SetBackUp(showNgMsg, NoteReply(), Note("network"), Note("server"));
+            run.Wait(1.2);
+            if (showNgMsg && !isStored) {
+                EXPECT_THAT(std::exchange(events, {}), ElementsAre(Lm::Get(Lk::MsgCmnServerErr)));
+                pressOk();
+            }
+            EXPECT_THAT(std::exchange(events, {}), ElementsAre(isStored ? reply : "server"));
+        }
+    }
 }
 
 TEST_F(ServerClient, AFetchedBackupStaysOutOfTheLog) {

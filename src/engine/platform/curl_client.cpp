@@ -12,7 +12,6 @@
 namespace qm {
 namespace {
 
-constexpr long kMostRedirects = 5;
 constexpr long kBufferSize = 512L * 1024;
 
 std::string Encode(const HttpForm& form) {
@@ -41,9 +40,9 @@ public:
         : multi_{multi}, largestReply_{limits.largestReply} {
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
-        Set(CURLOPT_FOLLOWLOCATION, 1L);
-        Set(CURLOPT_MAXREDIRS, kMostRedirects);
-        Set(CURLOPT_POSTREDIR, long{CURL_REDIR_POST_301 | CURL_REDIR_POST_302});
+        // A redirect is answered as an error status: whoever sends one, a portal or a wrong address, is not
+        // our server, and must not be handed the form.
+        Set(CURLOPT_FOLLOWLOCATION, 0L);
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
         Set(CURLOPT_NOSIGNAL, 1L);
         // Or a request that times out would stall the frame until its name lookup gave up too.
