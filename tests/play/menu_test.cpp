@@ -99,6 +99,28 @@ TEST(Settings, ApplyAtOnceAndAreSavedOnClosing) {
     EXPECT_TRUE(Ugui::GetTgl(player.Find("Window/StWin/Bg/Tgl/Fast/Toggle"))->IsOn());
 }
 
+TEST(Settings, EachChangeOutlivesAKillWithTheWindowStillOpen) {
+    const struct {
+        std::string control;
+        std::function<bool(Player&)> isKept;
+    } changes[] = {
+        {"Au/Bgm/PlusBtn", [](Player& p) { return p.Host().Audio().On(AudioBus::Music).volume == 0.6f; }},
+        {"Au/Se/MinusBtn", [](Player& p) { return p.Host().Audio().On(AudioBus::Effects).volume == 0.4f; }},
+        {"Tgl/Fast/Toggle", [](Player&) { return Ut::Fps() == 20; }},
+        {"Tgl/HelpIc/Toggle", [](Player& p) { return !p.Sees(kHelpButton); }},
+        {"Lng/JpTgl", [](Player& p) { return p.Read("Top/BtnList/Open/MenuBtn/Text") == "メニュー"; }},
+    };
+    for (const auto& [control, isKept] : changes) {
+        SCOPED_TRACE(control);
+        Player player{IslandAfterTutorial()};
+        TapInMenu(player, "StBtn");
+        player.Tap("Window/StWin/Bg/" + control);
+        player.Kill();
+        player.Launch();
+        EXPECT_TRUE(isKept(player));
+    }
+}
+
 TEST(Settings, StartInTheStoredLanguageAndSwitchEverythingAtOnce) {
     Player player{IslandAfterTutorial().WithLanguage(LngTypes::Jp)};
     TapInMenu(player, "StBtn");

@@ -10,12 +10,21 @@
 namespace qm {
 namespace {
 
+/// Each change is saved in its own frame, so that a game killed with the window open keeps it.
+void Apply(const auto& change) {
+    change(StMng::Ins());
+    StMng::Ins().Save();
+}
+
 void SetSound(const Node& row, int volume, void (StMng::*setVolume)(int)) {
     const Ref<Slider> slider = Ugui::GetSld(row, "Sld");
     WireSteppers(row);
-    Ugui::SetSlrOnVal(slider, [setVolume](float step) { (StMng::Ins().*setVolume)(static_cast<int>(step)); });
+    // Set before it is wired: the stored step needs no saving.
     slider->SetRange(0, St::kFullVolume);
     slider->SetValue(static_cast<float>(volume));
+    Ugui::SetSlrOnVal(slider, [setVolume](float step) {
+        Apply([&](StMng& settings) { (settings.*setVolume)(static_cast<int>(step)); });
+    });
 }
 
 void SetLanguage(const Ref<Toggle>& toggle, LngTypes language) {
@@ -23,7 +32,7 @@ void SetLanguage(const Ref<Toggle>& toggle, LngTypes language) {
     toggle->SetOn(StMng::Ins().Lng() == language);
     Ugui::SetTglOnVal(toggle, [language](bool isOn) {
         if (!isOn) return;
-        StMng::Ins().SetLng(language);
+        Apply([&](StMng& settings) { settings.SetLng(language); });
         WinMng::Ins().Localize();
     });
 }
@@ -36,9 +45,11 @@ StWin::StWin() : Window{{.name = "StWin"}} {
     SetSound(Bg.Find("Au/Se"), settings.Se(), &StMng::SetSe);
     SetSound(Bg.Find("Au/Es"), settings.Es(), &StMng::SetEs);
 
-    Ugui::SetTglOnVal(Bg, "Tgl/HelpIc/Toggle", [](bool isOn) { StMng::Ins().SetIsOnHelpIc(isOn); });
+    Ugui::SetTglOnVal(Bg, "Tgl/HelpIc/Toggle",
+                      [](bool isOn) { Apply([&](StMng& settings) { settings.SetIsOnHelpIc(isOn); }); });
     Ugui::GetTgl(Bg, "Tgl/Fast/Toggle")->SetOn(settings.IsOnFast());
-    Ugui::SetTglOnVal(Bg, "Tgl/Fast/Toggle", [](bool isOn) { StMng::Ins().SetIsOnFast(isOn); });
+    Ugui::SetTglOnVal(Bg, "Tgl/Fast/Toggle",
+                      [](bool isOn) { Apply([&](StMng& settings) { settings.SetIsOnFast(isOn); }); });
 
     SetLanguage(Ugui::GetTgl(Bg, "Lng/EnTgl"), LngTypes::En);
     SetLanguage(Ugui::GetTgl(Bg, "Lng/JpTgl"), LngTypes::Jp);
