@@ -133,6 +133,8 @@ void AbMng::LeaveBonus(std::int64_t time) {
     if (time < kUnpaidSecondsAway || !Data::Ins().Ttr.IsComp) return;
     const std::int64_t payments =
         std::min(time - kUnpaidSecondsAway, kMostPaidSecondsAway) / kSecondsPerPayment;
+    // Less than one payment's time beyond the unpaid part earns nothing, and says nothing.
+    if (payments == 0) return;
 
     std::string lines;
     for (const auto& [id, rate] :

@@ -96,8 +96,10 @@ TEST_F(Income, TimeAwayCountsFromFiveMinutesToEightHours) {
     Plant(ObjId::Tr_Coin1, 1, 10);
     AbMng::Ins().Calculation();
 
-    AbMng::Ins().LeaveBonus(299);
-    EXPECT_THAT(Heard(), IsEmpty());
+    for (const std::int64_t seconds : {-1, 0, 299, 300, 304}) {
+        AbMng::Ins().LeaveBonus(seconds);
+        EXPECT_THAT(Heard(), IsEmpty()) << seconds;
+    }
     AbMng::Ins().LeaveBonus(305);
     EXPECT_THAT(Heard().back(), EndsWith("\n Energy 20\n Coin 2\n Wood 1\n"));
     AbMng::Ins().LeaveBonus(40'000);
