@@ -1,9 +1,9 @@
 #include "ui/window.hpp"
 
-#include "foundation/run_flags.hpp"
 #include "foundation/scene_roots.hpp"
 #include "foundation/ui_lookup.hpp"
 #include "scene/sound.hpp"
+#include "ui/window_manager.hpp"
 
 namespace qm {
 
@@ -21,12 +21,12 @@ Window::Window(const WindowSetup& setup)
 
 void Window::Open() {
     SwitchWindow(true);
-    if (holdsCamera_) Tmp::Ins().IsOpenWin = true;
+    if (holdsCamera_) WinMng::Ins().HoldCamera(this, true);
     AfterOpenWindow();
 }
 
 void Window::Close() {
-    if (holdsCamera_) Tmp::Ins().IsOpenWin = false;
+    if (holdsCamera_) WinMng::Ins().HoldCamera(this, false);
     AfterCloseWindow();
     SwitchWindow(false);
 }

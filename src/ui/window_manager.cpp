@@ -112,4 +112,13 @@ void WinMng::QuitSoon(bool useAnim) {
     Ic::Ins().Do(Ut::Quit, kQuitSeconds);
 }
 
+void WinMng::HoldCamera(const void* holder, bool isHeld) {
+    if (isHeld) {
+        cameraHolders_.insert(holder);
+    } else {
+        cameraHolders_.erase(holder);
+    }
+    Tmp::Ins().IsOpenWin = !cameraHolders_.empty();
+}
+
 }  // namespace qm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,14 @@ public:
     /// Every window and both HUDs, which this makes if need be. Dialogs on screen keep their texts.
     void Localize();
 
+    /// Camera gestures are off while anything holds them: a window that is shown, a rotate button that is
+    /// held, a tutorial page. `Tmp::IsOpenWin` is true exactly while one does, so that closing one window
+    /// does not free the camera under another.
+    void HoldCamera(const void* holder, bool isHeld);
+
 private:
     bool isOpenQuitWin_ = false;
+    std::set<const void*> cameraHolders_;
 };
 
 }  // namespace qm

@@ -45,6 +45,44 @@ TEST(Camera, PansAndZoomsWithinLimitsUnlessAWindowIsOpen) {
     EXPECT_EQ(Ugui::GetCmr(camera)->fieldOfView, 25);
 }
 
+TEST(Camera, StaysStillUnderAWindowLeftOpenByAnotherOneClosing) {
+    const struct {
+        std::string name;
+        std::vector<std::string> opening;
+        std::string closing;
+        std::string lastWindow;
+    } cases[] = {
+        {"records over the menu",
+         {"Top/BtnList/Open/MenuBtn", "Window/MenuWin/Bg/Page/RcdBtn"},
+         "Window/RcdWin/Bg/CloseBtn",
+         "Window/MenuWin/Bg/CloseBtn"},
+        {"a pickaxe's find over the bag",
+         {"Top/BtnList/Open/BagBtn", "Window/BagWin/Bg/Tab/ItBtn", "Window/BagWin/Bg/Page/Bag_Pickel",
+          "Window/SubWin/Bg/Item/UseBtn"},
+         "Window/GachaWin/InfoPnl/Bg/CloseBtn",
+         "Window/BagWin/Bg/CloseBtn"},
+    };
+    for (const auto& [name, opening, closing, lastWindow] : cases) {
+        SCOPED_TRACE(name);
+        Player player{IslandAfterTutorial().WithItem(ItemId::Bag_Pickel, 1)};
+        const Node camera = Tf::Ins().MainCmr();
+        const auto pans = [&] {
+            const Vec3 before = camera.Position();
+            player.Send(PanEvent{{100, 0}});
+            return glm::distance(before, camera.Position()) > 0.01f;
+        };
+        for (const std::string& button : opening) player.Tap(button);
+        player.Tap(closing);
+        EXPECT_FALSE(pans());
+        const float zoom = Ugui::GetCmr(camera)->fieldOfView;
+        player.Send(PinchEvent{2});
+        EXPECT_EQ(Ugui::GetCmr(camera)->fieldOfView, zoom);
+
+        player.Tap(lastWindow);
+        EXPECT_TRUE(pans());
+    }
+}
+
 TEST(Camera, LiftsComesBackAndTurnsTheIslandWhoseLandsStayTappable) {
     constexpr int kLand = PanelAt(3, -3);
     Player player{IslandAfterTutorial().WithLand(kLand)};

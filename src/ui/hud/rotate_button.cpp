@@ -2,13 +2,17 @@
 
 #include "foundation/run_flags.hpp"
 #include "foundation/ui_lookup.hpp"
+#include "ui/window_manager.hpp"
 
 namespace qm {
 namespace {
 
+/// Both HUDs' buttons, of which only one can be held.
+constexpr char kRotateButton = 0;
+
 void SetTurning(bool isTurning) {
     Tmp::Ins().IsOnCmrRotate = isTurning;
-    Tmp::Ins().IsOpenWin = isTurning;
+    WinMng::Ins().HoldCamera(&kRotateButton, isTurning);
 }
 
 }  // namespace

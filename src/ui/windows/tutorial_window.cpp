@@ -18,6 +18,7 @@
 #include "ui/controls.hpp"
 #include "ui/hud/main_hud.hpp"
 #include "ui/tutorial_marker.hpp"
+#include "ui/window_manager.hpp"
 #include "ui/windows/gacha_window.hpp"
 #include "ui/windows/info_window.hpp"
 #include "ui/windows/layout_window.hpp"
@@ -146,7 +147,7 @@ void TutorialWin::OpenBg(std::vector<TutorialItem> pages) {
 void TutorialWin::SwitchBg(bool isOpen) {
     Bg.SetActive(isOpen);
     Ugui::SetActive(Win, "Pnl", isOpen);
-    Tmp::Ins().IsOpenWin = isOpen;
+    WinMng::Ins().HoldCamera(this, isOpen);
 }
 
 void TutorialWin::UpdatePageCont(const Node& page, const TutorialItem& item) {
@@ -200,7 +201,7 @@ void TutorialWin::Complete() {
 
 void TutorialWin::CloseAction() {
     Top::Ins().UpdateBtn(false, true);
-    Tmp::Ins().IsOpenWin = false;
+    WinMng::Ins().HoldCamera(this, false);
     for (const auto button : {Tab::Types::ObjTr, Tab::Types::ObjGd, Tab::Types::Item})
         LayoutWin::Ins().ShowBtn(button);
     Close();
