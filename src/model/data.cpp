@@ -54,6 +54,8 @@ Routine Data::Load() {
             SaveObj(ObjDic.at(id));
             co_await EndOfFrame();
         }
+    } else {
+        for (const int id : found.mendedObjects) SaveObj(ObjDic.at(id));
     }
 
     step = LoadStep::kMigration;

@@ -1,6 +1,8 @@
 #include "foundation/run_flags.hpp"
 #include "model/island_manager.hpp"
+#include "model/lists.hpp"
 #include "model/record_manager.hpp"
+#include "model/save/new_island.hpp"
 #include "saved_state.hpp"
 #include "support/loaded_game.hpp"
 
@@ -132,8 +134,75 @@ TEST_F(Loading, AnObjectThatLostItsGroundGoesToTheBag) {
 
     Reload();
     ExpectSoundIsland();
-    for (const int id : {wide, landless, replaced}) EXPECT_FALSE(ObjMng::Ins().IsPut(id)) << id;
-    for (const int id : {0, twice, strayLand}) EXPECT_TRUE(ObjMng::Ins().IsPut(id)) << id;
+    // A land that no panel holds is back in the bag, as a tree would be.
+    for (const int id : {wide, landless, replaced, strayLand}) EXPECT_FALSE(ObjMng::Ins().IsPut(id)) << id;
+    for (const int id : {0, twice}) EXPECT_TRUE(ObjMng::Ins().IsPut(id)) << id;
+}
+
+TEST_F(Loading, TheBigTreeStandsWholeOnItsBlockAfterAnyDamage) {
+    constexpr int kCorner = 449;
+    const auto storePanel = [](int id, const std::function<void(Pnl&)>& damage) {
+        Pnl panel = Sd::Get<Pnl>(Data::PanelKey(id));
+        damage(panel);
+        Sd::Set(Data::PanelKey(id), panel);
+    };
+    const int cornerLand = PnlMng::Ins().GetPnl(kCorner).LdId;
+    const int wide = Plant(GoodsOfSide(2), 0);
+    const struct {
+        std::string damage;
+        std::function<void()> apply;
+        /// What the corner stands on afterwards, if it is known.
+        std::optional<int> cornerLand;
+    } cases[] = {
+        {"the corner lost its land", [&] { storePanel(kCorner, [](Pnl& p) { p.LdId = Pnl::kNone; }); },
+         cornerLand},
+        {"the corner's land is gone", [&] { Sd::Del(Data::ObjectKey(cornerLand)); }, std::nullopt},
+        {"the anchor lost the tree", [&] { storePanel(390, [](Pnl& p) { p.BlId = Pnl::kNone; }); },
+         cornerLand},
+        {"the tree is anchored elsewhere",
+         [&] {
+             storePanel(390, [](Pnl& p) { p.BlId = Pnl::kNone; });
+             storePanel(100, [](Pnl& p) { p.BlId = kBigTreeInstance; });
+         },
+         cornerLand},
+        {"goods under the crown",
+         [&] {
+             storePanel(0, [](Pnl& p) { p.ClearBl(); });
+             storePanel(420, [&](Pnl& p) { p.BlId = wide; });
+         },
+         cornerLand},
+        {"the tree is gone", [] { Sd::Del(Data::ObjectKey(kBigTreeInstance)); }, cornerLand},
+        {"a crooked block", [&] { storePanel(420, [](Pnl& p) { p.LdHeight = 4; }); }, cornerLand},
+    };
+    Plant(ObjId::Tr_Coin1, 100);
+    run.Frames();
+    const BackupDictionary sound = StoredTexts();
+    for (const auto& [damage, apply, expectedLand] : cases) {
+        SCOPED_TRACE(damage);
+        for (const auto& [key, text] : sound) Sd::Set(key, text);
+        Reload();
+        apply();
+        Reload();
+        ExpectSoundIsland();
+        const Pnl& centre = PnlMng::Ins().GetPnl(390);
+        ASSERT_TRUE(centre.HasBl());
+        EXPECT_EQ(ObjMng::Ins().Get(centre.BlId).BsId, ObjId::Tr_BigTree);
+        EXPECT_TRUE(ObjMng::Ins().IsPut(centre.BlId));
+        if (expectedLand) {
+            EXPECT_EQ(PnlMng::Ins().GetPnl(kCorner).LdId, *expectedLand);
+        }
+
+        // All of the repair is in the save: a second load finds nothing to mend.
+        run.Frames();
+        for (const Pnl& panel : Data::Ins().PnlArray) {
+            const std::string key = Data::PanelKey(panel.Id);
+            EXPECT_EQ(Sd::HasKey(key) ? Sd::Get<Pnl>(key) : Pnl{panel.Id}, panel) << panel.Id;
+        }
+        for (const auto& [id, object] : Data::Ins().ObjDic) {
+            EXPECT_EQ(Sd::Get<Obj>(Data::ObjectKey(id)), object) << id;
+        }
+        EXPECT_EQ(Sd::Get<std::vector<int>>("SAVE_OBJ_DIC"), KeysOf(Data::Ins().ObjDic));
+    }
 }
 
 TEST_F(Loading, AnOlderIslandFillsItsRecordsOnce) {

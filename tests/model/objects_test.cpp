@@ -144,7 +144,7 @@ TEST_F(Panels, AFootprintRisesTurnsAndLeavesAsOne) {
     EXPECT_EQ(panels.GetPnl(60).LdHeight, 10);
     EXPECT_EQ(panels.GetPnl(0).BlDrct, Drcts::Right);
     EXPECT_EQ(panels.GetPnl(420), Pnl{420});
-    ExpectSoundIsland();
+    ExpectSoundIsland(false);
 
     panels.CollectBl(0);
     EXPECT_THAT(panels.PnlArray(), Each(Property(&Pnl::CanPut, true)));

@@ -25,8 +25,11 @@ std::string GameState() {
     return state;
 }
 
-void ExpectSoundIsland() {
+void ExpectSoundIsland(bool isBigTreeAtHome) {
     EXPECT_THAT(LinkFaults(Data::Ins()), testing::IsEmpty());
+    if (isBigTreeAtHome) {
+        EXPECT_THAT(BigTreeFaults(Data::Ins()), testing::IsEmpty());
+    }
 }
 
 }  // namespace qm

@@ -10,7 +10,7 @@ namespace qm {
 [[nodiscard]] BackupDictionary StoredTexts();
 /// The tables in memory that a reload must give back, as one text.
 [[nodiscard]] std::string GameState();
-/// Panels and objects agree with each other.
-void ExpectSoundIsland();
+/// Panels and objects agree with each other, and the big tree stands on its block unless it was moved off.
+void ExpectSoundIsland(bool isBigTreeAtHome = true);
 
 }  // namespace qm

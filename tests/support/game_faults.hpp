@@ -61,15 +61,32 @@ inline void CheckFootprint(const SaveTables& game, const Pnl& panel, Faults& fau
         }
     }
     for (const auto& [id, object] : game.ObjDic) {
-        if (IsLand(KindOf(game, id)) && !places.contains(id)) continue;
         faults.Unless(places[id] == (object.IsPut ? 1 : 0), "Object {} is in two places or in none", id);
     }
+    for (const Pnl& panel : game.PnlArray) {
+        faults.Unless(panel.LdHeight == game.PnlArray.at(panel.OwnerId()).LdHeight,
+                      "Panel {} is not level with its anchor", panel.Id);
+    }
+    return faults;
+}
+
+/// Whether the big tree stands on the centre block.
+[[nodiscard]] inline Faults BigTreeFaults(const SaveTables& game) {
+    Faults faults;
+    // Before its first load a game has no objects, and so no tree.
+    if (game.ObjDic.empty()) return faults;
+    const Pnl& centre = game.PnlArray.at(Grid::kBigTreeAnchor);
+    const ObjBs* tree = KindOf(game, centre.BlId);
+    faults.Unless(
+        tree && tree->Id == ObjId::Tr_BigTree && centre.Group.size() == Grid::kCentreBlock.size() - 1,
+        "The big tree is not on its block, which holds {}", centre.BlId);
     return faults;
 }
 
 /// Those, and all else that no play may bring about.
 [[nodiscard]] inline Faults GameFaults(const SaveTables& game) {
     Faults faults = LinkFaults(game);
+    for (std::string& fault : BigTreeFaults(game)) faults.push_back(std::move(fault));
     auto strayLands = -std::ranges::count_if(game.PnlArray, &Pnl::HasLd);
     for (const auto& [id, object] : game.ObjDic) {
         const ObjBs& kind = ObjDef::Get(object.BsId);
@@ -78,11 +95,6 @@ inline void CheckFootprint(const SaveTables& game, const Pnl& panel, Faults& fau
                       "Object {} has an impossible level", id);
     }
     faults.Unless(strayLands == 0, "{} lands are placed on no panel", strayLands);
-
-    for (const Pnl& panel : game.PnlArray) {
-        faults.Unless(panel.LdHeight == game.PnlArray.at(panel.OwnerId()).LdHeight,
-                      "Panel {} is not level with its anchor", panel.Id);
-    }
     const auto checkCounts = [&](const auto& table) {
         for (const auto& [id, count] : table) faults.Unless(count >= 0, "{} is negative", EnumName(id));
     };

@@ -84,7 +84,7 @@ BackupDictionary ReadBackup(std::string_view text) {
     const SaveFindings found = ReadSave(source, game, step);
     // The load would fill these gaps with a new island, and that must not take the place of the player's.
     const bool hasIsland = !source(SaveKeys::SAVE_ISLAND).value_or("").empty();
-    Require(hasIsland && found.hadPanels && found.hadObjects && !game.ObjDic.empty(),
+    Require(hasIsland && found.hadPanels && found.hadObjects && found.objectsRead > 0,
             "A backup holds no game");
     Require(!found.hadCountsOutOfRange, "A backup holds a count that is out of range");
     return backup;

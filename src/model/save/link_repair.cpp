@@ -1,10 +1,13 @@
 #include "model/save/link_repair.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 
 #include "masterdata/tables/object_table.hpp"
 #include "model/grid.hpp"
+#include "model/lists.hpp"
+#include "model/save/new_island.hpp"
 
 namespace qm {
 namespace {
@@ -16,20 +19,22 @@ public:
 
     void Run() {
         for (Pnl& panel : panels_) KeepLand(panel);
-        // In a clash, the big tree keeps its place.
-        KeepObject(panels_.at(Grid::kBigTreeAnchor));
+        // In a clash, the big tree keeps its place, and it has no other.
+        StandBigTree();
         for (Pnl& panel : panels_) {
             if (panel.Id != Grid::kBigTreeAnchor) KeepObject(panel);
         }
-        for (const auto& [id, object] : objects_) {
-            if (placed_.contains(id) || !IsLand(id)) objects_.at(id).SetIsPut(placed_.contains(id));
-        }
+        // A land too: what stands nowhere is in the bag.
+        for (const int id : KeysOf(objects_)) objects_.at(id).SetIsPut(placed_.contains(id));
     }
 
 private:
     [[nodiscard]] const ObjBs& BaseOf(int id) const { return ObjDef::Get(objects_.at(id).BsId); }
     [[nodiscard]] bool IsLand(int id) const { return BaseOf(id).Type == ObjBs::Types::Land; }
     [[nodiscard]] bool IsUnclaimed(int id) const { return objects_.contains(id) && !placed_.contains(id); }
+    [[nodiscard]] bool IsBigTree(int id) const {
+        return objects_.contains(id) && objects_.at(id).BsId == ObjId::Tr_BigTree;
+    }
 
     void KeepLand(Pnl& panel) {
         panel.ClearPrntId();
@@ -40,6 +45,56 @@ private:
         }
     }
 
+    /// On its own block, with land under every panel of it: the one that stood there, a land that lost its
+    /// panel, or else new soil.
+    void StandBigTree() {
+        Pnl& anchor = panels_.at(Grid::kBigTreeAnchor);
+        const int tree = FindBigTree(anchor.BlId);
+        for (Pnl& panel : panels_) {
+            if (panel.BlId == tree && panel.Id != anchor.Id) panel.ClearBl();
+        }
+        anchor.BlId = tree;
+        for (const int id : Grid::kCentreBlock) {
+            Pnl& panel = panels_.at(id);
+            // Whatever was anchored under the tree's crown goes to the bag.
+            if (id != anchor.Id) panel.ClearBl();
+            if (panel.HasLd()) continue;
+            const std::optional<int> lost = LostLand();
+            panel.LdId = lost ? *lost : NewObject(ObjId::Ld_Soil);
+            panel.LdHeight = anchor.LdHeight;
+            placed_.insert(panel.LdId);
+        }
+        KeepObject(anchor);
+    }
+
+    /// The one on its anchor, or the first instance, or the first of its kind, or else a new one.
+    [[nodiscard]] int FindBigTree(int onAnchor) {
+        if (IsBigTree(onAnchor)) return onAnchor;
+        if (IsBigTree(kBigTreeInstance)) return kBigTreeInstance;
+        for (const auto& [id, object] : objects_) {
+            if (IsBigTree(id)) return id;
+        }
+        return NewObject(ObjId::Tr_BigTree);
+    }
+
+    /// A land that was placed and that no panel holds any more.
+    [[nodiscard]] std::optional<int> LostLand() const {
+        for (const auto& [id, object] : objects_) {
+            if (object.IsPut && IsUnclaimed(id) && IsLand(id)) return id;
+        }
+        return std::nullopt;
+    }
+
+    int NewObject(ObjId kind) {
+        int id = kBigTreeInstance;
+        if (objects_.contains(id)) {
+            for (const auto& entry : objects_) id = std::max(id, entry.first + 1);
+            for (const Pnl& panel : panels_) id = std::max({id, panel.LdId + 1, panel.BlId + 1});
+        }
+        objects_.emplace(id, Obj{id, kind});
+        return id;
+    }
+
     void KeepObject(Pnl& anchor) {
         if (!anchor.HasBl()) {
             anchor.Group.clear();
@@ -47,7 +102,12 @@ private:
             placed_.insert(anchor.BlId);
             const std::vector<int> covered = Grid::Covered(anchor.Id, BaseOf(anchor.BlId).PnlCnt);
             if (!std::ranges::is_permutation(anchor.Group, covered)) anchor.Group = covered;
-            for (const int id : covered) panels_.at(id).PrntId = anchor.Id;
+            for (const int id : covered) {
+                Pnl& panel = panels_.at(id);
+                panel.PrntId = anchor.Id;
+                // A footprint is level, and the object keeps its place rather than its land.
+                panel.LdHeight = anchor.LdHeight;
+            }
         } else {
             anchor.ClearBl();
         }
@@ -74,13 +134,18 @@ private:
 
 }  // namespace
 
-std::vector<int> RepairLinks(SaveTables& tables) {
-    const std::vector<Pnl> stored = tables.PnlArray;
+LinkRepairs RepairLinks(SaveTables& tables) {
+    const std::vector<Pnl> panels = tables.PnlArray;
+    const OrderedMap<int, Obj> objects = tables.ObjDic;
     LinkRepair{tables}.Run();
 
-    std::vector<int> changed;
+    LinkRepairs changed;
     for (const Pnl& panel : tables.PnlArray) {
-        if (panel != stored.at(panel.Id)) changed.push_back(panel.Id);
+        if (panel != panels.at(panel.Id)) changed.panels.push_back(panel.Id);
+    }
+    for (const auto& [id, object] : tables.ObjDic) {
+        const auto stored = objects.find(id);
+        if (stored == objects.end() || stored->second != object) changed.objects.push_back(id);
     }
     return changed;
 }

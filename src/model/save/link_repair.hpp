@@ -6,9 +6,16 @@
 
 namespace qm {
 
+/// What a repair changed, to be written back.
+struct LinkRepairs {
+    std::vector<int> panels;
+    /// Also those that it made.
+    std::vector<int> objects;
+};
+
 /// Makes panels and objects agree. Afterwards a panel names only instances that exist, are of the right type
-/// and stand nowhere else; every footprint lies on land and matches its anchor; and a tree or goods that lost
-/// its place is in the bag. Returns the ids of the panels that changed.
-[[nodiscard]] std::vector<int> RepairLinks(SaveTables& tables);
+/// and stand nowhere else; every footprint lies on level land and matches its anchor; the big tree stands on
+/// the centre block, on new soil where its land was lost; and an object placed on no panel is in the bag.
+[[nodiscard]] LinkRepairs RepairLinks(SaveTables& tables);
 
 }  // namespace qm

@@ -36,7 +36,9 @@ public:
         ReadTable(20, SAVE_DRS_DIC,        tables_.DrsDic);
         ReadPanels();
         ReadObjects();
-        found_.mendedPanels = RepairLinks(tables_);
+        auto [panels, objects] = RepairLinks(tables_);
+        found_.mendedPanels = std::move(panels);
+        found_.mendedObjects = std::move(objects);
         OrderRecords();
         ReadTable(18, SAVE_TTR_DIC,        tables_.TtrDic);
         // clang-format on
@@ -82,6 +84,7 @@ private:
         step_ = LoadStep::kObjects;
         found_.hadObjects = source_(SAVE_OBJ_DIC).has_value();
         tables_.ObjDic = found_.hadObjects ? ReadListedObjects() : NewIslandObjects();
+        found_.objectsRead = tables_.ObjDic.size();
     }
 
     OrderedMap<int, Obj> ReadListedObjects() {

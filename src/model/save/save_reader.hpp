@@ -25,10 +25,14 @@ struct SaveFindings {
     /// When false, those of a new island stand in.
     bool hadPanels = false;
     bool hadObjects = false;
+    /// Read from the list, before any repair.
+    std::size_t objectsRead = 0;
     bool hadCountsOutOfRange = false;
     /// Listed, but missing or of a kind that this version does not define.
     std::vector<int> droppedObjects;
     std::vector<int> mendedPanels;
+    /// Repaired or made; to be saved after the dropped ones are deleted, whose ids they may take.
+    std::vector<int> mendedObjects;
 };
 
 /// Reads, checks and repairs a whole game, and writes nothing. It throws a std::runtime_error for what it
