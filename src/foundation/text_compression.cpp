@@ -8,8 +8,8 @@ std::string Compress(std::string_view text) {
     return EncodeBase64(Deflate(text, Framing::Gzip));
 }
 
-std::string Decompress(std::string_view packed) {
-    return Inflate(DecodeBase64(packed), Framing::Gzip, kLargestUnpacked);
+std::string Decompress(std::string_view packed, std::size_t largest) {
+    return Inflate(DecodeBase64(packed), Framing::Gzip, largest);
 }
 
 std::string compression(std::string_view text) {
@@ -24,13 +24,13 @@ std::string compression(std::string_view text) {
     return lines;
 }
 
-std::string decompression(std::string_view packed) {
+std::string decompression(std::string_view packed, std::size_t largest) {
     if (packed.empty()) return {};
-    return Inflate(DecodeBase64(packed), Framing::Raw, kLargestUnpacked);
+    return Inflate(DecodeBase64(packed), Framing::Raw, largest);
 }
 
-std::string Unpack(std::string_view packed, int dataVersion) {
-    return dataVersion >= kFirstGzipVersion ? Decompress(packed) : decompression(packed);
+std::string Unpack(std::string_view packed, int dataVersion, std::size_t largest) {
+    return dataVersion >= kFirstGzipVersion ? Decompress(packed, largest) : decompression(packed, largest);
 }
 
 }  // namespace qm::Str

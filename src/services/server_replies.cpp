@@ -8,6 +8,7 @@
 #include "engine/platform/codecs.hpp"
 #include "foundation/convert.hpp"
 #include "foundation/text_compression.hpp"
+#include "model/save/backup.hpp"
 
 namespace qm {
 namespace {
@@ -55,7 +56,8 @@ BackupReply ParseBackupReply(std::string_view reply) {
     if (fields.size() > Status && fields[Status] == "LIMIT") return {BackupReply::Status::LimitReached, {}};
     if (fields.size() <= DataVersion || fields[Status] != kSuccess) return {};
     try {
-        return {BackupReply::Status::Found, Str::Unpack(fields[Packed], Cvt::Str2Int(fields[DataVersion]))};
+        return {BackupReply::Status::Found,
+                Str::Unpack(fields[Packed], Cvt::Str2Int(fields[DataVersion]), kLargestBackupText)};
     } catch (const CodecError&) {
         return {};
     }

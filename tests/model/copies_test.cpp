@@ -1,5 +1,8 @@
+#include <iostream>
+
 #include "foundation/run_flags.hpp"
 #include "foundation/text_compression.hpp"
+#include "masterdata/tables/object_table.hpp"
 #include "model/island_manager.hpp"
 #include "model/lists.hpp"
 #include "model/save/visit_copy.hpp"
@@ -106,6 +109,40 @@ TEST_F(Backups, AreRefusedUnlessTheyLoadAsAGame) {
     IlMng::Ins().SetName("Still here");
     Reload();
     EXPECT_EQ(IlMng::Ins().Name(), "Still here");
+}
+
+TEST_F(Backups, AFullIslandWithAFullBagTakesLessThanHalfOfTheLargestBackup) {
+    constexpr int kFullBag = 10'000;
+    Data::Ins().Il.Lv = Def::IL_MAX_LV;
+    for (int id = 0; id < Grid::kPanelCount; ++id) {
+        if (!PnlMng::Ins().GetPnl(id).HasLd()) Plant(ObjId::Tr_Coin1, id, ObjDef::MAX_LV);
+    }
+    const auto goods = ObjMng::Ins().GetObjBsList(ObjBs::Types::Goods);
+    OrderedMap<int, Obj>& objects = Data::Ins().ObjDic;
+    for (int i = 0; i < kFullBag; ++i) {
+        const int id = static_cast<int>(objects.size());
+        Obj object{id, goods[i % goods.size()]->Id};
+        object.Lv = ObjDef::MAX_LV;
+        objects.emplace(id, object);
+    }
+    ObjMng::Ins().SaveAll();
+    for (const Item* item : ItemMng::Ins().GetBagList()) Give(item->Id, Count::kMost);
+    run.Frames();
+
+    const std::string text = BackupToText(CollectBackup(Data::Ins()));
+    std::cout << "A full island with " << kFullBag << " objects in the bag: " << text.size()
+              << " bytes of backup\n";
+    EXPECT_LE(text.size() * 2, kLargestBackupText);
+    EXPECT_EQ(Str::Decompress(Str::Compress(text), kLargestBackupText), text);
+    Restore(text);
+    run.Frames();
+    EXPECT_TRUE(Tmp::Ins().IsBackup);
+}
+
+TEST_F(Backups, AreRefusedBeyondTheLargestBackup) {
+    Restore(With("PADDING", std::string(kLargestBackupText, ' ')));
+    run.Frames();
+    EXPECT_EQ(outcome, "refused");
 }
 
 class VisitCopies : public LoadedGame {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/text_compression.hpp"
+#include "model/save/backup.hpp"
 #include "support/mutator.hpp"
 
 namespace qm {
@@ -22,6 +23,16 @@ TEST(ServerReplies, ABackupIsUnpackedByItsVersion) {
         EXPECT_EQ(ParseBackupReply(reply).status, Missing) << reply;
     }
     EXPECT_EQ(ParseBackupReply("#LIMIT").status, LimitReached);
+}
+
+TEST(ServerReplies, UnpackingABackupStopsAtTheLargestOne) {
+    for (const std::size_t size : {kLargestBackupText, kLargestBackupText + 1}) {
+        const std::string text(size, ' ');
+        for (const std::string& reply :
+             {"#SUCCESS#" + Str::Compress(text) + "#19", "#SUCCESS#" + Str::compression(text) + "#18"}) {
+            EXPECT_EQ(ParseBackupReply(reply).status, size == kLargestBackupText ? Found : Missing) << size;
+        }
+    }
 }
 
 TEST(ServerReplies, TheIslandListKeepsARowForEachField) {

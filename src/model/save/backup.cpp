@@ -14,8 +14,6 @@
 namespace qm {
 namespace {
 
-/// A full island with a bag of 10,000 objects takes about a tenth of these.
-constexpr std::size_t kLargestText = std::size_t{16} << 20;
 constexpr std::size_t kMostKeys = 150'000;
 
 constexpr std::array kTableKeys{
@@ -72,7 +70,7 @@ std::string BackupToText(const BackupDictionary& backup) {
 }
 
 BackupDictionary ReadBackup(std::string_view text) {
-    Require(text.size() <= kLargestText, "A backup is too large");
+    Require(text.size() <= kLargestBackupText, "A backup is too large");
     BackupDictionary backup = ParseDictionary(text);
     const auto source = [&](std::string_view key) {
         const auto entry = backup.find(std::string{key});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@
 namespace qm {
 
 struct SaveTables;
+
+/// A full island with a bag of 10,000 objects at the highest level takes two fifths of this (1.6 MiB).
+/// Unpacking and reading a backup stop beyond it.
+inline constexpr std::size_t kLargestBackupText = std::size_t{4} << 20;
 
 /// A backup: the deciphered text of every saved key.
 using BackupDictionary = OrderedMap<std::string, std::string>;

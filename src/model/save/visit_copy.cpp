@@ -51,8 +51,7 @@ std::string PackVisitCopy(const std::vector<Pnl>& copy) {
 }
 
 std::vector<Pnl> ReadVisitCopy(int dataVersion, std::string_view packed) {
-    const std::string text = Str::Unpack(packed, dataVersion);
-    Require(text.size() <= kLargestText, "The visit data is too large");
+    const std::string text = Str::Unpack(packed, dataVersion, kLargestText);
     auto panels = FromJsonText<std::vector<Pnl>>(text, kMostMembers);
     Require(std::ssize(panels) >= Grid::kPanelCount, "The visit data lacks panels");
     panels.resize(Grid::kPanelCount);
