@@ -11,7 +11,7 @@ Rows<ObjId> GoodsDescriptions() {
         {ObjId::Gd_DeadTree1, "The dead tree has not power already.", "力なく枯れてしまった木。"},
         {ObjId::Gd_Tower1,
          "A lookout on long stilts, with a ladder and a little bell. It keeps watch while you are away.",
-         "長い脚に、はしごと小さな鐘。あなたの留守も、ずっと海を見張っている。"},
+         "長い脚に、はしごと小さな鐘。あなたの留守中も、ずっと海を見張っている。"},
         {ObjId::Gd_RoundTree1,
          "Clipped into a ball for so long that it forgot any other shape. Its roots have cracked the pot.",
          "丸く刈られ続けて、ほかの形を忘れてしまった。根はとうに鉢を割っている。"},

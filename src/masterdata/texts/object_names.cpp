@@ -70,7 +70,7 @@ Rows<ObjId> GoodsNames() {
         {ObjId::Gd_Graveyard1, "Quiet Graveyard", "静かな墓地"},
         {ObjId::Gd_Tree2, "Ancient Cherry", "いにしえの大桜"},
         {ObjId::Gd_Mushroom1, "Giant Glowcap", "大きなヒカリダケ"},
-        {ObjId::Gd_Tomb1, "Nameless King's Tomb", "名もなき王の墓"},
+        {ObjId::Gd_Tomb1, "Sword-Crowned Tomb", "剣と冠の墓"},
         {ObjId::Gd_Crystal1, "Yellow Crystal", "島のクリスタル"},
         {ObjId::Gd_Crystal2, "Blue Raindrop Crystal", "雨のクリスタル"},
         {ObjId::Gd_Crystal3, "Red Ember Crystal", "残り火のクリスタル"},
