@@ -86,6 +86,8 @@ void TutorialWin::AfterOpenWindow() {
 
 void TutorialWin::AfterCloseWindow() {
     Tmp::Ins().IsTutorial = false;
+    // Help pages close with their window, and so does their hold on the camera.
+    WinMng::Ins().HoldCamera(this, false);
 }
 
 void TutorialWin::Show(TtrId id) {
