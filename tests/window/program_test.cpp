@@ -24,6 +24,9 @@ using testing::HasSubstr;
 constexpr std::string_view kOffline = "--server http://127.0.0.1:1/ --fallback-server http://127.0.0.1:1/";
 constexpr int kPlot = PanelAt(2, 0);
 constexpr int kTreeInTheBag = 11;
+/// Longer than any window's opening or the camera's move into the layout view.
+constexpr const char* kSettle = " sleep 1.5";
+constexpr auto kLongestWait = std::chrono::seconds{90};
 
 /// The real `quillmere`, on a data folder of its own.
 class Program : public testing::Test {
@@ -38,11 +41,14 @@ protected:
         island.WriteTo(machine);
     }
 
-    /// Gives up only when the game has ended; how long it may take is for the test runner to say.
+    /// Gives up when the game has ended, or when the save has not come to it in a minute and a half.
     void AwaitInSave(ShellProcess& game, const std::function<bool(const SaveTables&)>& condition) const {
         HeadlessRun run;
+        const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
         for (CommittedSave save{data.Path()}; !condition(save.Tables()); save.Refresh()) {
             if (game.HasEnded()) throw std::runtime_error{"The game has ended: " + game.ReadAll()};
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error{"The save never showed what the clicks should have done"};
             std::this_thread::sleep_for(std::chrono::milliseconds{50});
         }
     }
@@ -58,8 +64,10 @@ struct Rehearsal {
             const glm::ivec2 fromTopLeft{point.x, player.GetWorld().ScreenSize().y - point.y};
             return fmt::format(" mousemove {} {} click 1", fromTopLeft.x, fromTopLeft.y);
         };
+        // Each click waits until the window it opened and the camera's move have settled, which on a
+        // busy machine takes longer than xdotool's own pause.
         const auto tap = [&](const Node& control) {
-            plant += click(Canvas::ScreenBox(control).Centre());
+            plant += click(Canvas::ScreenBox(control).Centre()) + kSettle;
             player.Tap(control);
         };
         player.WaitUntil([&] { return player.CanTap("Window/TtlWin/StartBtn"); });
