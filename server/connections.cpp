@@ -135,24 +135,23 @@ public:
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        sockaddr_storage address{};
-        socklen_t size = sizeof address;
-        if (getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0) return;
-        ip = AddressText(address);
-        port = PortOf(address);
+        Describe(getpeername, ip, port);
     }
 
-    void get_local_ip_and_port(std::string& ip, int& port) const override {
-        sockaddr_storage address{};
-        socklen_t size = sizeof address;
-        if (getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0) return;
-        ip = AddressText(address);
-        port = PortOf(address);
-    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Describe(getsockname, ip, port); }
 
     int socket() const override { return socket_; }
 
 private:
+    /// One end of the connection, as the system names it; left as it was when the socket has gone.
+    void Describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        if (name(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0) return;
+        ip = AddressText(address);
+        port = PortOf(address);
+    }
+
     ssize_t Receive(char* data, std::size_t size) {
         for (;;) {
             const ssize_t received = recv(socket_, data, size, MSG_DONTWAIT);
