@@ -7,6 +7,7 @@
 
 #include "engine/platform/desktop/desktop_platform.hpp"
 #include "engine/platform/engine.hpp"
+#include "engine/render/environment.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/painter.hpp"
 #include "engine/widgets/text.hpp"
@@ -162,6 +163,18 @@ TEST_F(RealWindow, StillModelsLookTheSameWhenKeptAndFollowMovesAndTurns) {
     const Bitmap turned = frames(1);
     EXPECT_GT(Differences(turned, moved), 100);
     EXPECT_LE(Differences(frames(5), turned), tolerance);
+    // At rest, the kept models are drawn once and then their picture is copied, until the view or the light
+    // changes.
+    frames(1);
+    EXPECT_LT(platform.Display().LastFrame().triangles, 10);
+    eye.SetLocalPosition({-5.5f, 9, 14});
+    const Bitmap panned = frames(1);
+    EXPECT_GT(Differences(panned, turned), 100);
+    EXPECT_LE(Differences(frames(5), panned), tolerance);
+    world.Live<Sky>().First()->lit = {0.9f, 0.7f, 0.3f};
+    const Bitmap relit = frames(1);
+    EXPECT_GT(Differences(relit, panned), 100);
+    EXPECT_LE(Differences(frames(5), relit), tolerance);
 }
 
 TEST_F(RealWindow, SpritesStandOnTheirNodesBeneathTheCanvas) {

@@ -114,6 +114,15 @@ void Program::Set(const char* name, const Mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(id_, name), 1, GL_FALSE, &value[0][0]);
 }
 
+bool CanCopyImages() {
+    // Core from OpenGL ES 3.2; the context asks for 3.0 and is given the driver's newest.
+    GLint major = 0;
+    GLint minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    return major > 3 || (major == 3 && minor >= 2);
+}
+
 Bitmap ReadPixels(glm::ivec2 size) {
     Bitmap bitmap{size.x, size.y};
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());

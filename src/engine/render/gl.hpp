@@ -104,6 +104,9 @@ private:
     GLuint id_;
 };
 
+/// Whether whole images, multisampled ones included, can be copied on the graphics card.
+[[nodiscard]] bool CanCopyImages();
+
 /// The pixels of the framebuffer bound for reading.
 [[nodiscard]] Bitmap ReadPixels(glm::ivec2 size);
 

@@ -112,6 +112,14 @@ constexpr float kBelowFloor = 0.02f;
 /// The floor of a view without one.
 constexpr float kNoFloor = -1e5f;
 
+Color HazeOnModels(const View& view) {
+    return view.sky.haze.WithAlpha(view.water ? kHazeOnModels : 0);
+}
+
+float FloorHeight(const View& view) {
+    return std::max(view.floor, -1e6f);
+}
+
 /// The four sides of a view, to leave out what lies beyond one of them.
 class Frustum {
 public:
@@ -351,7 +359,7 @@ void MeshPass::Gather(const View& view, bool keepsResting) {
     }
     lastFrame_ = std::move(records);
 
-    const float floor = std::max(view.floor, -1e6f);
+    const float floor = FloorHeight(view);
     const bool holdsResting =
         kept_.isValid && kept_.floor == floor && IsClose(heading, kept_.heading) &&
         std::ranges::equal(resting, kept_.records, [](const Placed& placed, const Record& record) {
@@ -366,6 +374,7 @@ void MeshPass::Keep(const std::vector<Placed>& resting, const Heading& heading, 
     kept_.heading = heading;
     kept_.floor = floor;
     kept_.isValid = true;
+    ++kept_.version;
 
     // Drawn geometry by geometry, in the order they first come, as the instanced calls would be.
     std::vector<std::vector<const Placed*>> groups;
@@ -448,8 +457,32 @@ void MeshPass::Keep(const std::vector<Placed>& resting, const Heading& heading, 
     kept_.indexBuffer.Fill(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
 }
 
-void MeshPass::DrawKept(gl::DrawCount& count, int& sentSinceFlush) {
+std::optional<MeshPass::KeptLook> MeshPass::LookOfKept(const View& view) const {
+    if (!drawsKept_ || !kept_.isValid) return std::nullopt;
+    return KeptLook{.version = kept_.version,
+                    .viewProjection = view.viewProjection,
+                    .size = view.size,
+                    .colors = {view.sky.lit, view.sky.shade, HazeOnModels(view), view.sunlight},
+                    .glow = view.sky.glow,
+                    .toSun = view.toSun,
+                    .floor = FloorHeight(view)};
+}
+
+void MeshPass::UseSolid(const gl::Program& program, const View& view) const {
+    program.Use();
+    program.Set("viewProjection", view.viewProjection);
+    program.Set("skyLit", view.sky.lit);
+    program.Set("skyShade", view.sky.shade);
+    program.Set("skyGlow", view.sky.glow);
+    program.Set("haze", HazeOnModels(view));
+    program.Set("sunlight", view.sunlight);
+    program.Set("toSun", view.toSun);
+    program.Set("floorHeight", FloorHeight(view));
+}
+
+void MeshPass::DrawKept(const View& view, gl::DrawCount& count) {
     if (!drawsKept_ || !kept_.isValid) return;
+    UseSolid(solidInWorld_, view);
     glBindVertexArray(kept_.layout.Id());
     for (int first = 0; first < kept_.triangles; first += kTrianglesPerFlush) {
         const int triangles = std::min(kTrianglesPerFlush, kept_.triangles - first);
@@ -457,37 +490,20 @@ void MeshPass::DrawKept(gl::DrawCount& count, int& sentSinceFlush) {
         glDrawElements(GL_TRIANGLES, triangles * 3, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
         count.Add(triangles);
-        sentSinceFlush += triangles;
-        if (sentSinceFlush < kTrianglesPerFlush) continue;
         glFlush();
-        sentSinceFlush = 0;
     }
 }
 
-void MeshPass::DrawSolids(const View& view, gl::DrawCount& count) {
+void MeshPass::DrawMoving(const View& view, gl::DrawCount& count) {
+    UseSolid(solid_, view);
     int sent = 0;
-    for (const gl::Program* program : {&solidInWorld_, &solid_}) {
-        program->Use();
-        program->Set("viewProjection", view.viewProjection);
-        program->Set("skyLit", view.sky.lit);
-        program->Set("skyShade", view.sky.shade);
-        program->Set("skyGlow", view.sky.glow);
-        program->Set("haze", view.sky.haze.WithAlpha(view.water ? kHazeOnModels : 0));
-        program->Set("sunlight", view.sunlight);
-        program->Set("toSun", view.toSun);
-        program->Set("floorHeight", std::max(view.floor, -1e6f));
-        if (program == &solidInWorld_) {
-            DrawKept(count, sent);
-            continue;
-        }
-        for (const Batch* batch : inView_) {
-            if (batch->geometry->veil != 0) continue;
-            Draw(*batch, count);
-            sent += static_cast<int>(batch->geometry->TriangleCount() * batch->instances.size());
-            if (sent < kTrianglesPerFlush) continue;
-            glFlush();
-            sent = 0;
-        }
+    for (const Batch* batch : inView_) {
+        if (batch->geometry->veil != 0) continue;
+        Draw(*batch, count);
+        sent += static_cast<int>(batch->geometry->TriangleCount() * batch->instances.size());
+        if (sent < kTrianglesPerFlush) continue;
+        glFlush();
+        sent = 0;
     }
 }
 

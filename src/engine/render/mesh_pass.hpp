@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/geometry.hpp"
@@ -19,9 +20,26 @@ class MeshPass {
 public:
     MeshPass();
 
+    /// All that the kept meshes' pixels depend on: while it stays the same, so do they.
+    struct KeptLook {
+        int version = -1;
+        Mat4 viewProjection{0};
+        glm::ivec2 size{0};
+        std::array<Color, 4> colors{};
+        float glow = 0;
+        Vec3 toSun{0};
+        float floor = 0;
+
+        bool operator==(const KeptLook&) const = default;
+    };
+
     /// A view of a world that is drawn once keeps nothing, and leaves what is kept for the other alone.
     void Gather(const View& view, bool keepsResting = true);
-    void DrawSolids(const View& view, gl::DrawCount& count);
+    /// None when nothing is kept.
+    [[nodiscard]] std::optional<KeptLook> LookOfKept(const View& view) const;
+    /// The solid meshes, those kept first and then the others.
+    void DrawKept(const View& view, gl::DrawCount& count);
+    void DrawMoving(const View& view, gl::DrawCount& count);
     void DrawVeils(const View& view, gl::DrawCount& count);
 
 private:
@@ -77,13 +95,14 @@ private:
         Heading heading{};
         float floor = 0;
         int triangles = 0;
+        int version = 0;  ///< Counts the times it was put together.
         bool isValid = false;
     };
 
     static void Draw(const Batch& batch, gl::DrawCount& count);
     Batch& BatchOf(const Mesh& mesh);
     void Keep(const std::vector<Placed>& resting, const Heading& heading, float floor);
-    void DrawKept(gl::DrawCount& count, int& sentSinceFlush);
+    void UseSolid(const gl::Program& program, const View& view) const;
 
     gl::Program solid_;
     gl::Program solidInWorld_;

@@ -1,5 +1,7 @@
 #include "engine/render/scene_renderer.hpp"
 
+#include <GLES3/gl32.h>
+
 namespace qm {
 namespace {
 
@@ -12,13 +14,32 @@ void Attach(const gl::Renderbuffer& buffer, GLenum attachment, GLenum format, gl
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
 }
 
+void Bind(const MultisampledTarget& target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.Id());
+    glViewport(0, 0, target.size.x, target.size.y);
+}
+
+void Clear() {
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 }  // namespace
 
-SceneTarget::SceneTarget(glm::ivec2 size) : resolved{size} {
-    glBindFramebuffer(GL_FRAMEBUFFER, multisampled.Id());
+MultisampledTarget::MultisampledTarget(glm::ivec2 pixels) : size{pixels} {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
     Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
     Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
 }
+
+void MultisampledTarget::CopyTo(const MultisampledTarget& other) const {
+    for (const auto& [from, to] : {std::pair{&color, &other.color}, std::pair{&depth, &other.depth}}) {
+        glCopyImageSubData(from->Id(), GL_RENDERBUFFER, 0, 0, 0, 0, to->Id(), GL_RENDERBUFFER, 0, 0, 0, 0,
+                           size.x, size.y, 1);
+    }
+}
+
+SceneTarget::SceneTarget(glm::ivec2 size) : resolved{size}, multisampled{size} {}
 
 void SceneRenderer::Draw(const View& view, const SceneTarget& target, gl::DrawCount& count,
                          bool isDrawnAgain) {
@@ -26,17 +47,13 @@ void SceneRenderer::Draw(const View& view, const SceneTarget& target, gl::DrawCo
     meshes_.Gather(view, isDrawnAgain);
     if (view.water) water_.MapShores(view, count);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, target.multisampled.Id());
-    glViewport(0, 0, view.size.x, view.size.y);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
+    DrawKept(view, target, count);
+    meshes_.DrawMoving(view, count);
     // The sea comes after the models, so that its costly pixels are worked out only where it shows.
-    meshes_.DrawSolids(view, count);
     if (view.water) water_.Draw(view, count);
 
     glDepthMask(GL_FALSE);
@@ -54,6 +71,29 @@ void SceneRenderer::Draw(const View& view, const SceneTarget& target, gl::DrawCo
     glBlitFramebuffer(0, 0, view.size.x, view.size.y, 0, 0, view.size.x, view.size.y, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     target.resolved.Bind();
+}
+
+void SceneRenderer::DrawKept(const View& view, const SceneTarget& target, gl::DrawCount& count) {
+    if (!canCopy_) canCopy_ = gl::CanCopyImages();
+    const std::optional<MeshPass::KeptLook> look = *canCopy_ ? meshes_.LookOfKept(view) : std::nullopt;
+    // While the view moves, a picture would be made only to be copied once.
+    const bool isSteady = look && look == std::exchange(lastLook_, look);
+    if (!isSteady) {
+        Bind(target.multisampled);
+        Clear();
+        meshes_.DrawKept(view, count);
+        return;
+    }
+
+    if (!still_ || still_->picture.size != view.size) still_.emplace(view.size);
+    if (still_->look != *look) {
+        Bind(still_->picture);
+        Clear();
+        meshes_.DrawKept(view, count);
+        still_->look = *look;
+    }
+    still_->picture.CopyTo(target.multisampled);
+    Bind(target.multisampled);
 }
 
 }  // namespace qm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/mesh_pass.hpp"
 #include "engine/render/particle_pass.hpp"
 #include "engine/render/shadow_pass.hpp"
@@ -7,14 +9,25 @@
 
 namespace qm {
 
+/// Colour and depth, with several samples a pixel.
+struct MultisampledTarget {
+    explicit MultisampledTarget(glm::ivec2 pixels);
+
+    /// Into a target of the same size, sample for sample.
+    void CopyTo(const MultisampledTarget& other) const;
+
+    glm::ivec2 size;
+    gl::Renderbuffer color;
+    gl::Renderbuffer depth;
+    gl::Framebuffer framebuffer;
+};
+
 /// Where a 3D scene is drawn: multisampled, with depth, and then resolved into a texture.
 struct SceneTarget {
     explicit SceneTarget(glm::ivec2 size);
 
     gl::Target resolved;
-    gl::Renderbuffer color;
-    gl::Renderbuffer depth;
-    gl::Framebuffer multisampled;
+    MultisampledTarget multisampled;
 };
 
 /// Draws the 3D part of a view: models, sea, shadows and weather.
@@ -25,10 +38,23 @@ public:
     void Draw(const View& view, const SceneTarget& target, gl::DrawCount& count, bool isDrawnAgain = true);
 
 private:
+    /// The kept meshes as last drawn, so that frames in which nothing of them changes copy them instead.
+    struct Still {
+        explicit Still(glm::ivec2 size) : picture{size} {}
+
+        MultisampledTarget picture;
+        MeshPass::KeptLook look;
+    };
+
+    void DrawKept(const View& view, const SceneTarget& target, gl::DrawCount& count);
+
     MeshPass meshes_;
     WaterPass water_;
     ShadowPass shadows_;
     ParticlePass particles_;
+    std::optional<Still> still_;
+    std::optional<MeshPass::KeptLook> lastLook_;
+    std::optional<bool> canCopy_;
 };
 
 }  // namespace qm
