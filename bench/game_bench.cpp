@@ -146,7 +146,14 @@ DrawingFigures MeasureDrawing(int reach) {
 
     player.Host().Display().isDrawing = true;
     player.Frames(10);  // The driver compiles its shaders.
-    const double median = Median(TimeFrames(player, 150));
+    const double still = Median(TimeFrames(player, 150));
+    // A pixel back and forth, which keeps the heading and so what is put together, but moves the view.
+    float step = 1;
+    const double median = Median(Repeat(150, [&] {
+        step = -step;
+        player.Send(PanEvent{{step, 0}});
+        return Milliseconds([&] { player.Frames(); });
+    }));
     const int triangles = display.LastFrame().triangles;
     const Mat4 viewProjection = player.GetWorld().Live<Camera>().First()->ViewProjection();
 
@@ -155,7 +162,7 @@ DrawingFigures MeasureDrawing(int reach) {
     for (int column = 0; column < 4; ++column) {
         for (int row = 0; row < 4; ++row) options.push_back(fmt::format("{}", viewProjection[column][row]));
     }
-    return {median, triangles, display.LastFrame().drawCalls, std::stod(RunSelf(options).second)};
+    return {median, still, triangles, display.LastFrame().drawCalls, std::stod(RunSelf(options).second)};
 }
 
 LogicFigures MeasureLogic() {

@@ -7,7 +7,11 @@
 namespace qm::bench {
 
 struct DrawingFigures {
+    /// While the view pans, so that all of the island is drawn in each frame.
     double medianMilliseconds;
+    /// At rest, when the still models' picture is copied.
+    double stillMilliseconds;
+    /// In a frame while the view pans.
     int triangles;
     int drawCalls;
     /// A bare renderer's frame of as many triangles in the same view; see floor_bench.hpp.

@@ -19,6 +19,7 @@ void MeasureGame() {
     const DrawingFigures full = MeasureDrawing(14);
     Report("frame_ms", full.medianMilliseconds);
     Report("frame_vs_floor", full.medianMilliseconds / full.floorMilliseconds);
+    Report("frame_still_ms", full.stillMilliseconds);
     Report("frame_small_ms", MeasureDrawing(7).medianMilliseconds);
     Report("triangles", full.triangles);
     Report("draw_calls", full.drawCalls);
