@@ -6,6 +6,8 @@ namespace qm {
 namespace {
 
 constexpr int kSide = 2048;  ///< The most that OpenGL ES 3.0 promises.
+/// The shared texture starts this high and doubles as it fills, since the driver takes all of its memory.
+constexpr int kFirstRows = 512;
 constexpr int kLargestShared = 260;
 constexpr int kShelfStep = 8;
 constexpr std::size_t kMostSeparate = 128;
@@ -21,7 +23,8 @@ Bitmap Framed(const Bitmap& pixels) {
 
 }  // namespace
 
-Atlas::Atlas(Action beforeClear) : beforeClear_{std::move(beforeClear)}, shared_{glm::ivec2{kSide}} {}
+Atlas::Atlas(Action beforeClear)
+    : beforeClear_{std::move(beforeClear)}, shared_{glm::ivec2{kSide, kFirstRows}} {}
 
 const Atlas::Tile* Atlas::Find(const Key& key) const {
     const auto found = tiles_.find(key);
@@ -47,7 +50,10 @@ glm::ivec2 Atlas::Reserve(glm::ivec2 size) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
     if (const auto shelf = shelves_.find(height);
         shelf == shelves_.end() || shelf->second.x + size.x > kSide) {
-        if (usedHeight_ + height > kSide) Clear();
+        if (const int rows = shared_.Size().y; usedHeight_ + height > rows) {
+            Clear();
+            if (rows < kSide) shared_ = gl::Texture{glm::ivec2{kSide, std::min(2 * rows, kSide)}};
+        }
         shelves_[height] = {0, usedHeight_};
         usedHeight_ += height;
     }

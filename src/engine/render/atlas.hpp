@@ -14,7 +14,8 @@
 namespace qm {
 
 /// Keeps the pixels that the 2D drawing has made, packed into one texture so that a screenful is one
-/// draw call. Large ones get a texture each. When it is full it starts afresh.
+/// draw call. Large ones get a texture each. When it is full it starts afresh, in a larger texture while
+/// there can be one.
 class Atlas {
 public:
     /// All measures are in pixels.
