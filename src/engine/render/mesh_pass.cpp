@@ -397,9 +397,9 @@ void MeshPass::Keep(const std::vector<Placed>& resting, const Heading& heading, 
         mostVertices += placed.mesh->geometry->vertices.size();
         mostIndices += placed.mesh->geometry->indices.size();
     }
-    std::vector<Kept::Vertex> vertices;
+    std::vector<Source> sources;
     std::vector<std::uint32_t> indices;
-    vertices.reserve(mostVertices);
+    sources.reserve(mostVertices);
     indices.reserve(mostIndices);
     // Without a floor, the solids' open feet could be seen.
     Solids solids;
@@ -439,12 +439,8 @@ void MeshPass::Keep(const std::vector<Placed>& resting, const Heading& heading, 
                     continue;
                 for (const std::uint16_t corner : corners) {
                     if (placedVertex[corner] < 0) {
-                        const Geometry::Vertex& source = geometry.vertices[corner];
-                        const Vec3 normal = glm::max(Vec3{source.facing.normal} / 127.f, -1.f);
-                        placedVertex[corner] = static_cast<std::int64_t>(vertices.size());
-                        vertices.push_back({Vec4{Vec4{source.position, 1} * rows, source.shade},
-                                            Vec4{normal + 1e-6f, 0} * rows, source.facing.color,
-                                            source.facing.glow, placed->instance.tint});
+                        placedVertex[corner] = static_cast<std::int64_t>(sources.size());
+                        sources.push_back({placed, corner});
                     }
                     indices.push_back(static_cast<std::uint32_t>(placedVertex[corner]));
                 }
@@ -453,8 +449,27 @@ void MeshPass::Keep(const std::vector<Placed>& resting, const Heading& heading, 
     }
     kept_.triangles = static_cast<int>(indices.size() / 3);
     glBindVertexArray(0);
-    kept_.vertexBuffer.Fill(GL_ARRAY_BUFFER, vertices, GL_STATIC_DRAW);
     kept_.indexBuffer.Fill(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
+    WriteKeptVertices(sources);
+}
+
+void MeshPass::WriteKeptVertices(std::span<const Source> sources) {
+    // Straight into the driver's memory, so that the island is not held twice while it is handed over.
+    const auto bytes = static_cast<GLsizeiptr>(sources.size() * sizeof(Kept::Vertex));
+    glBindBuffer(GL_ARRAY_BUFFER, kept_.vertexBuffer.Id());
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STATIC_DRAW);
+    if (sources.empty()) return;
+    auto* const vertices = static_cast<Kept::Vertex*>(
+        glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT));
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const auto& [placed, corner] = sources[i];
+        const Geometry::Vertex& source = placed->mesh->geometry->vertices[corner];
+        const glm::mat3x4& rows = placed->instance.rows;
+        const Vec3 normal = glm::max(Vec3{source.facing.normal} / 127.f, -1.f);
+        vertices[i] = {Vec4{Vec4{source.position, 1} * rows, source.shade}, Vec4{normal + 1e-6f, 0} * rows,
+                       source.facing.color, source.facing.glow, placed->instance.tint};
+    }
+    glUnmapBuffer(GL_ARRAY_BUFFER);
 }
 
 std::optional<MeshPass::KeptLook> MeshPass::LookOfKept(const View& view) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "engine/render/geometry.hpp"
@@ -99,9 +100,16 @@ private:
         bool isValid = false;
     };
 
+    /// Where a kept vertex comes from.
+    struct Source {
+        const Placed* placed;
+        std::uint16_t corner;
+    };
+
     static void Draw(const Batch& batch, gl::DrawCount& count);
     Batch& BatchOf(const Mesh& mesh);
     void Keep(const std::vector<Placed>& resting, const Heading& heading, float floor);
+    void WriteKeptVertices(std::span<const Source> sources);
     void UseSolid(const gl::Program& program, const View& view) const;
 
     gl::Program solid_;
