@@ -133,6 +133,15 @@ double ProcessorSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+/// After a few frames drawn as the player sees them, so that what stands still is drawn as it is at rest.
+void ScreenshotAtRest(Player& player, const std::filesystem::path& file) {
+    constexpr int kFrames = 6;
+    player.Host().Display().isDrawing = true;
+    player.Frames(kFrames);
+    player.Screenshot(file);
+    player.Host().Display().isDrawing = false;
+}
+
 }  // namespace
 
 DrawingFigures MeasureDrawing(int reach) {
@@ -239,11 +248,11 @@ void DrawPictures(const std::filesystem::path& folder) {
     for (const auto& [language, name] : {std::pair{LngTypes::En, "en"}, std::pair{LngTypes::Jp, "ja"}}) {
         Player player{Island(14).WithLanguage(language), {.machine = useDisplay, .pressesStart = false}};
         player.Wait(kTitleOpeningSeconds);
-        player.Screenshot(folder / fmt::format("title-{}.png", name));
+        ScreenshotAtRest(player, folder / fmt::format("title-{}.png", name));
     }
     Player player{Island(14), {.machine = useDisplay}};
     player.Wait(kFourHours);
-    player.Screenshot(folder / "island-four-hours.png");
+    ScreenshotAtRest(player, folder / "island-four-hours.png");
 }
 
 double PeakMegabytes() {
