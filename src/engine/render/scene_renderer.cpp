@@ -76,9 +76,9 @@ void SceneRenderer::Draw(const View& view, const SceneTarget& target, gl::DrawCo
 void SceneRenderer::DrawKept(const View& view, const SceneTarget& target, gl::DrawCount& count) {
     if (!canCopy_) canCopy_ = gl::CanCopyImages();
     const std::optional<MeshPass::KeptLook> look = *canCopy_ ? meshes_.LookOfKept(view) : std::nullopt;
-    // While the view moves, a picture would be made only to be copied once.
-    const bool isSteady = look && look == std::exchange(lastLook_, look);
-    if (!isSteady) {
+    // While the view moves, a picture would be made only to be copied once. A world drawn only once keeps
+    // nothing, and leaves the other's look alone.
+    if (!look || std::exchange(lastLook_, look) != look) {
         Bind(target.multisampled);
         Clear();
         meshes_.DrawKept(view, count);
