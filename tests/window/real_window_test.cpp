@@ -146,9 +146,11 @@ TEST_F(RealWindow, StillModelsLookTheSameWhenKeptAndFollowMovesAndTurns) {
     const Bitmap oneByOne = frames(1);
     const int allTriangles = platform.Display().LastFrame().triangles;
     const auto tolerance = static_cast<int>(oneByOne.bytes.size() / Bitmap::kChannels / 2000);
-    EXPECT_LE(Differences(frames(5), oneByOne), tolerance);
-    // Faces from behind, and the sides where blocks touch; but the pair that fill the same box stay whole.
+    // Put together after three still frames, and drawn so in the fourth: without the faces from behind and
+    // the sides where blocks touch, but the pair that fill the same box stay whole.
+    EXPECT_LE(Differences(frames(3), oneByOne), tolerance);
     EXPECT_LT(platform.Display().LastFrame().triangles, allTriangles * 3 / 4);
+    EXPECT_LE(Differences(frames(2), oneByOne), tolerance);
 
     const Node block = canvas.Find("Block");
     block.SetLocalPosition({-3, 0, 4});
@@ -163,14 +165,14 @@ TEST_F(RealWindow, StillModelsLookTheSameWhenKeptAndFollowMovesAndTurns) {
     const Bitmap turned = frames(1);
     EXPECT_GT(Differences(turned, moved), 100);
     EXPECT_LE(Differences(frames(5), turned), tolerance);
-    // At rest, the kept models are drawn once and then their picture is copied, until the view or the light
-    // changes.
-    frames(1);
-    EXPECT_LT(platform.Display().LastFrame().triangles, 10);
+    // At rest, the kept models are drawn once and then their picture is copied, and the sea is drawn only
+    // where it shows, until the view or the light changes.
     eye.SetLocalPosition({-5.5f, 9, 14});
     const Bitmap panned = frames(1);
+    const Renderer::Statistics drawnWhole = platform.Display().LastFrame();
     EXPECT_GT(Differences(panned, turned), 100);
     EXPECT_LE(Differences(frames(5), panned), tolerance);
+    EXPECT_LT(platform.Display().LastFrame().drawCalls, drawnWhole.drawCalls);
     world.Live<Sky>().First()->lit = {0.9f, 0.7f, 0.3f};
     const Bitmap relit = frames(1);
     EXPECT_GT(Differences(relit, panned), 100);

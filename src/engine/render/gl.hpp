@@ -34,6 +34,7 @@ private:
 using VertexArray = Object<glGenVertexArrays, glDeleteVertexArrays>;
 using Framebuffer = Object<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
+using Query = Object<glGenQueries, glDeleteQueries>;
 
 class Buffer : public Object<glGenBuffers, glDeleteBuffers> {
 public:

@@ -82,6 +82,7 @@ void SceneRenderer::DrawKept(const View& view, const SceneTarget& target, gl::Dr
         Bind(target.multisampled);
         Clear();
         meshes_.DrawKept(view, count);
+        water_.ForgetWhereItShows();
         return;
     }
 
@@ -91,6 +92,8 @@ void SceneRenderer::DrawKept(const View& view, const SceneTarget& target, gl::Dr
         Clear();
         meshes_.DrawKept(view, count);
         still_->look = *look;
+        // What moves can only hide more of the sea.
+        if (view.water) water_.AskWhereItShows(view);
     }
     still_->picture.CopyTo(target.multisampled);
     Bind(target.multisampled);

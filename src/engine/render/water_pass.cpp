@@ -8,6 +8,10 @@ namespace qm {
 namespace {
 
 constexpr int kMapPixels = 384;
+/// The sea reaches a little beyond the view's edges.
+constexpr float kEdge = 1.02f;
+/// Tiles of the screen, across and down, of which only those where the sea shows are drawn at rest.
+constexpr glm::ivec2 kTiles{20, 12};
 constexpr float kMapReach = 24;      // From the origin to the map's edge.
 constexpr float kShoreReach = 2.6f;  // From a shore's centre to the end of its shallows.
 
@@ -33,13 +37,13 @@ void main() { nearness = vec4(1.0 - length(max(abs(offset) - 0.35, 0.0)) / (shor
 )";
 
 constexpr std::string_view kSeaVertex = R"(
+layout(location = 0) in vec3 corner;
 uniform mat4 viewProjection;
-uniform vec3 corners[4];
 out vec2 place;
 
 void main() {
-    gl_Position = viewProjection * vec4(corners[gl_VertexID], 1.0);
-    place = corners[gl_VertexID].xz;
+    gl_Position = viewProjection * vec4(corner, 1.0);
+    place = corner.xz;
 }
 )";
 
@@ -92,7 +96,11 @@ void main() {
 WaterPass::WaterPass()
     : shoreProgram_{kShoreVertex, kShoreFragment},
       seaProgram_{kSeaVertex, kSeaFragment},
-      shoreMap_{glm::ivec2{kMapPixels}} {}
+      shoreMap_{glm::ivec2{kMapPixels}} {
+    glBindVertexArray(layout_.Id());
+    gl::SetAttributes(corners_, sizeof(Vec3), {{3, GL_FLOAT, 0}});
+    glBindVertexArray(0);
+}
 
 void WaterPass::MapShores(const View& view, gl::DrawCount& count) {
     shores_.clear();
@@ -119,14 +127,74 @@ void WaterPass::MapShores(const View& view, gl::DrawCount& count) {
     glBlendEquation(GL_FUNC_ADD);
 }
 
+void WaterPass::AskWhereItShows(const View& view) {
+    // A grid of points on the floor, reaching as far as the whole sea does.
+    const auto edge = [](int step, int steps) {
+        return step == 0 ? -kEdge : step == steps ? kEdge : -1 + 2.f * static_cast<float>(step) / steps;
+    };
+    std::vector<Vec3> grid;
+    for (int row = 0; row <= kTiles.y; ++row) {
+        for (int column = 0; column <= kTiles.x; ++column)
+            grid.push_back(view.FloorAt({edge(column, kTiles.x), edge(row, kTiles.y)}));
+    }
+    const auto at = [&](int column, int row) { return grid[row * (kTiles.x + 1) + column]; };
+    tiles_.clear();
+    for (int row = 0; row < kTiles.y; ++row) {
+        for (int column = 0; column < kTiles.x; ++column) {
+            tiles_.push_back(
+                {at(column, row), at(column, row + 1), at(column + 1, row), at(column + 1, row + 1)});
+        }
+    }
+
+    questions_.resize(tiles_.size());
+    UseSea(view);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+    gl::DrawCount uncounted;
+    for (std::size_t tile = 0; tile < tiles_.size(); ++tile) {
+        glBeginQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE, questions_[tile].Id());
+        DrawQuads(std::span{&tiles_[tile], 1}, uncounted);
+        glEndQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    isAsked_ = true;
+    showing_.clear();
+}
+
+void WaterPass::ForgetWhereItShows() {
+    isAsked_ = false;
+    showing_.clear();
+}
+
+void WaterPass::TakeAnswers() {
+    GLuint isReady = GL_FALSE;
+    glGetQueryObjectuiv(questions_.back().Id(), GL_QUERY_RESULT_AVAILABLE, &isReady);
+    if (!isReady) return;
+    for (std::size_t tile = 0; tile < tiles_.size(); ++tile) {
+        GLuint shows = GL_TRUE;
+        glGetQueryObjectuiv(questions_[tile].Id(), GL_QUERY_RESULT, &shows);
+        if (shows) showing_.push_back(tiles_[tile]);
+    }
+    // None at all would read as not yet answered; a hidden tile costs nothing.
+    if (showing_.empty()) showing_.push_back(tiles_.front());
+}
+
 void WaterPass::Draw(const View& view, gl::DrawCount& count) {
-    constexpr float kEdge = 1.02f;
+    if (isAsked_ && showing_.empty()) TakeAnswers();
+    UseSea(view);
+    if (!showing_.empty()) {
+        DrawQuads(showing_, count);
+        return;
+    }
+    const Quad whole{view.FloorAt({-kEdge, -kEdge}), view.FloorAt({-kEdge, kEdge}),
+                     view.FloorAt({kEdge, -kEdge}), view.FloorAt({kEdge, kEdge})};
+    DrawQuads(std::span{&whole, 1}, count);
+}
+
+void WaterPass::UseSea(const View& view) const {
     seaProgram_.Use();
     seaProgram_.Set("viewProjection", view.viewProjection);
-    seaProgram_.Set("corners[0]", view.FloorAt({-kEdge, -kEdge}));
-    seaProgram_.Set("corners[1]", view.FloorAt({-kEdge, kEdge}));
-    seaProgram_.Set("corners[2]", view.FloorAt({kEdge, -kEdge}));
-    seaProgram_.Set("corners[3]", view.FloorAt({kEdge, kEdge}));
     seaProgram_.Set("water", view.sky.water);
     seaProgram_.Set("haze", view.sky.haze);
     seaProgram_.Set("shallows", view.sky.shallows);
@@ -137,9 +205,24 @@ void WaterPass::Draw(const View& view, gl::DrawCount& count) {
     seaProgram_.Set("mapReach", kMapReach);
     seaProgram_.Set("shoreReach", kShoreReach);
     shoreMap_.texture.Bind();
-    glBindVertexArray(noVertices_.Id());
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    count.Add(2);
+}
+
+void WaterPass::DrawQuads(std::span<const Quad> quads, gl::DrawCount& count) {
+    glBindVertexArray(layout_.Id());
+    if (quads.size() == 1) {
+        corners_.Fill(GL_ARRAY_BUFFER, quads.front());
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        count.Add(2);
+        return;
+    }
+    // Each as the strip would make its two triangles.
+    std::vector<Vec3> corners;
+    corners.reserve(quads.size() * 6);
+    for (const Quad& quad : quads)
+        corners.insert(corners.end(), {quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]});
+    corners_.Fill(GL_ARRAY_BUFFER, corners);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+    count.Add(2 * quads.size());
 }
 
 }  // namespace qm

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "engine/render/quad_list.hpp"
 #include "engine/render/view.hpp"
 
@@ -13,14 +16,30 @@ public:
 
     /// Binds a framebuffer of its own, so it comes before the scene's drawing.
     void MapShores(const View& view, gl::DrawCount& count);
+    /// Asks the driver in which tiles of the screen any of the sea would pass the bound target's depth. Until
+    /// it is told to forget, the sea is drawn only in those, once the answers have come.
+    void AskWhereItShows(const View& view);
+    void ForgetWhereItShows();
     void Draw(const View& view, gl::DrawCount& count);
 
 private:
+    /// Four corners on the floor, in the order of a strip.
+    using Quad = std::array<Vec3, 4>;
+
+    void UseSea(const View& view) const;
+    void DrawQuads(std::span<const Quad> quads, gl::DrawCount& count);
+    void TakeAnswers();
+
     gl::Program shoreProgram_;
     gl::Program seaProgram_;
     gl::Target shoreMap_;
     QuadList quads_;
-    gl::VertexArray noVertices_;
+    gl::VertexArray layout_;
+    gl::Buffer corners_;
+    std::vector<Quad> tiles_;
+    std::vector<gl::Query> questions_;
+    std::vector<Quad> showing_;  ///< Once answered.
+    bool isAsked_ = false;
     std::vector<Vec2> shores_;
     std::vector<Vec2> mappedShores_;
     bool isMapped_ = false;
