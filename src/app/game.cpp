@@ -10,6 +10,8 @@ namespace qm {
 
 Game::Game(Platform& platform, ServerAddresses servers, const std::filesystem::path& assetFolder)
     : engine_{platform, assetFolder}, run_{engine_, std::move(servers)} {
+    // The game's files do not change while it runs, and the launch reads most of them.
+    engine_.GetAssets().PrefetchSources();
     Run::Provide<ModelListener>(listeners_);
     Run::Provide<ServerDialogs>(listeners_);
     Run::Provide<SceneListener>(listeners_);

@@ -22,7 +22,8 @@ const DataTree* Assets::Source(const std::string& path) {
     if (const auto known = sources_.find(path); known != sources_.end()) return &known->second;
     const auto file = File(path, ".yaml");
     if (!std::filesystem::exists(file)) return nullptr;
-    return &sources_.emplace(path, DataTree::Load(file)).first->second;
+    DataTree tree = prefetch_ ? prefetch_->Take(file) : DataTree::Load(file);
+    return &sources_.emplace(path, std::move(tree)).first->second;
 }
 
 Prefab Assets::LoadPrefab(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <typeindex>
 
@@ -9,6 +10,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/palette.hpp"
 #include "engine/scene/prefab.hpp"
+#include "engine/scene/source_prefetch.hpp"
 
 namespace qm {
 
@@ -20,6 +22,10 @@ public:
     explicit Assets(std::filesystem::path root);
     Assets(const Assets&) = delete;
     Assets& operator=(const Assets&) = delete;
+
+    /// Begins reading all the folder's files on a thread of their own, for a launch that is about to need
+    /// them; what is asked for meanwhile is read at once, as before.
+    void PrefetchSources() { prefetch_ = std::make_unique<SourcePrefetch>(root_); }
 
     /// Lets files name a T. It is made once per mention, from (const DataTree&, Assets&), from
     /// (const DataTree&) or from nothing, and copied into each instance.
@@ -70,6 +76,7 @@ private:
     std::map<std::string, ComponentMaker (*)(const DataTree&, Assets&), std::less<>> readers_;
     std::map<std::string, DataTree> sources_;
     std::map<std::string, Prefab> prefabs_;
+    std::unique_ptr<SourcePrefetch> prefetch_;  ///< Last, so that it stops before the rest goes.
 };
 
 }  // namespace qm
