@@ -7,6 +7,8 @@ namespace {
 
 /// Every OpenGL ES 3.0 driver offers this many.
 constexpr int kSamples = 4;
+/// Frames after the first in which the still models must look the same before their picture is made.
+constexpr int kSteadyFrames = 2;
 
 void Attach(const gl::Renderbuffer& buffer, GLenum attachment, GLenum format, glm::ivec2 size) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
@@ -76,9 +78,12 @@ void SceneRenderer::Draw(const View& view, const SceneTarget& target, gl::DrawCo
 void SceneRenderer::DrawKept(const View& view, const SceneTarget& target, gl::DrawCount& count) {
     if (!canCopy_) canCopy_ = gl::CanCopyImages();
     const std::optional<MeshPass::KeptLook> look = *canCopy_ ? meshes_.LookOfKept(view) : std::nullopt;
-    // While the view moves, a picture would be made only to be copied once. A world drawn only once keeps
-    // nothing, and leaves the other's look alone.
-    if (!look || std::exchange(lastLook_, look) != look) {
+    // A world drawn only once keeps nothing, and leaves the other's look alone.
+    if (look) steadyFrames_ = std::exchange(lastLook_, look) == look ? steadyFrames_ + 1 : 0;
+    // Only a look that lasts is worth a picture: while the view moves, one would be made only to be copied a
+    // frame or two, so its memory goes back until the view stops.
+    if (!look || steadyFrames_ < kSteadyFrames) {
+        if (look && still_ && still_->look.viewProjection != look->viewProjection) still_.reset();
         Bind(target.multisampled);
         Clear();
         meshes_.DrawKept(view, count);

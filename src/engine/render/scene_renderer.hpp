@@ -54,6 +54,7 @@ private:
     ParticlePass particles_;
     std::optional<Still> still_;
     std::optional<MeshPass::KeptLook> lastLook_;
+    int steadyFrames_ = 0;
     std::optional<bool> canCopy_;
 };
 
