@@ -8,9 +8,9 @@
 namespace qm::gl {
 namespace {
 
-void AttachShader(GLuint program, GLenum stage, std::string_view source) {
-    const std::string text =
-        "#version 300 es\nprecision highp float;\nprecision highp int;\n" + std::string{source};
+void AttachShader(GLuint program, GLenum stage, std::string_view source, std::string_view version) {
+    const std::string text = "#version " + std::string{version} +
+                             "\nprecision highp float;\nprecision highp int;\n" + std::string{source};
     const char* characters = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &characters, nullptr);
@@ -77,9 +77,10 @@ void Target::Bind() const {
     glViewport(0, 0, texture.Size().x, texture.Size().y);
 }
 
-Program::Program(std::string_view vertexSource, std::string_view fragmentSource) : id_{glCreateProgram()} {
-    AttachShader(id_, GL_VERTEX_SHADER, vertexSource);
-    AttachShader(id_, GL_FRAGMENT_SHADER, fragmentSource);
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view version)
+    : id_{glCreateProgram()} {
+    AttachShader(id_, GL_VERTEX_SHADER, vertexSource, version);
+    AttachShader(id_, GL_FRAGMENT_SHADER, fragmentSource, version);
     glLinkProgram(id_);
 
     GLint isLinked = GL_FALSE;
@@ -114,13 +115,17 @@ void Program::Set(const char* name, const Mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(id_, name), 1, GL_FALSE, &value[0][0]);
 }
 
+bool HasVersion(int major, int minor) {
+    GLint hasMajor = 0;
+    GLint hasMinor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &hasMajor);
+    glGetIntegerv(GL_MINOR_VERSION, &hasMinor);
+    return hasMajor > major || (hasMajor == major && hasMinor >= minor);
+}
+
 bool CanCopyImages() {
     // Core from OpenGL ES 3.2; the context asks for 3.0 and is given the driver's newest.
-    GLint major = 0;
-    GLint minor = 0;
-    glGetIntegerv(GL_MAJOR_VERSION, &major);
-    glGetIntegerv(GL_MINOR_VERSION, &minor);
-    return major > 3 || (major == 3 && minor >= 2);
+    return HasVersion(3, 2);
 }
 
 Bitmap ReadPixels(glm::ivec2 size) {

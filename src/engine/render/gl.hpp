@@ -86,7 +86,9 @@ struct Target {
 /// A pair of shaders, written without their version and precision lines.
 class Program {
 public:
-    Program(std::string_view vertexSource, std::string_view fragmentSource);
+    /// `version` as the shaders' first line says it.
+    Program(std::string_view vertexSource, std::string_view fragmentSource,
+            std::string_view version = "300 es");
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program() { glDeleteProgram(id_); }
@@ -104,6 +106,9 @@ public:
 private:
     GLuint id_;
 };
+
+/// Whether the context offers at least this version of OpenGL ES.
+[[nodiscard]] bool HasVersion(int major, int minor);
 
 /// Whether whole images, multisampled ones included, can be copied on the graphics card.
 [[nodiscard]] bool CanCopyImages();

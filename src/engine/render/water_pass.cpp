@@ -91,11 +91,18 @@ void main() {
 }
 )";
 
+/// Where the shaders may say so, the sea's costly pixels are worked out only once the depth test has let them
+/// through; the pixels are the same either way.
+gl::Program MakeSeaProgram() {
+    if (!gl::HasVersion(3, 1)) return {kSeaVertex, kSeaFragment};
+    return {kSeaVertex, std::string{"layout(early_fragment_tests) in;\n"}.append(kSeaFragment), "310 es"};
+}
+
 }  // namespace
 
 WaterPass::WaterPass()
     : shoreProgram_{kShoreVertex, kShoreFragment},
-      seaProgram_{kSeaVertex, kSeaFragment},
+      seaProgram_{MakeSeaProgram()},
       shoreMap_{glm::ivec2{kMapPixels}} {
     glBindVertexArray(layout_.Id());
     gl::SetAttributes(corners_, sizeof(Vec3), {{3, GL_FLOAT, 0}});
