@@ -160,43 +160,44 @@ void WaterPass::AskWhereItShows(const View& view) {
     gl::DrawCount uncounted;
     for (std::size_t tile = 0; tile < tiles_.size(); ++tile) {
         glBeginQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE, questions_[tile].Id());
-        DrawQuads(std::span{&tiles_[tile], 1}, uncounted);
+        DrawCorners(GL_TRIANGLE_STRIP, tiles_[tile], uncounted);
         glEndQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     isAsked_ = true;
-    showing_.clear();
+    showing_.reset();
 }
 
 void WaterPass::ForgetWhereItShows() {
     isAsked_ = false;
-    showing_.clear();
+    showing_.reset();
 }
 
 void WaterPass::TakeAnswers() {
     GLuint isReady = GL_FALSE;
     glGetQueryObjectuiv(questions_.back().Id(), GL_QUERY_RESULT_AVAILABLE, &isReady);
     if (!isReady) return;
+    // Each tile as the strip of its corners would make its two triangles.
+    showing_.emplace();
     for (std::size_t tile = 0; tile < tiles_.size(); ++tile) {
         GLuint shows = GL_TRUE;
         glGetQueryObjectuiv(questions_[tile].Id(), GL_QUERY_RESULT, &shows);
-        if (shows) showing_.push_back(tiles_[tile]);
+        const Quad& quad = tiles_[tile];
+        if (shows) showing_->insert(showing_->end(), {quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]});
     }
-    // None at all would read as not yet answered; a hidden tile costs nothing.
-    if (showing_.empty()) showing_.push_back(tiles_.front());
 }
 
 void WaterPass::Draw(const View& view, gl::DrawCount& count) {
-    if (isAsked_ && showing_.empty()) TakeAnswers();
+    if (isAsked_ && !showing_) TakeAnswers();
     UseSea(view);
-    if (!showing_.empty()) {
-        DrawQuads(showing_, count);
+    if (showing_) {
+        DrawCorners(GL_TRIANGLES, *showing_, count);
         return;
     }
     const Quad whole{view.FloorAt({-kEdge, -kEdge}), view.FloorAt({-kEdge, kEdge}),
                      view.FloorAt({kEdge, -kEdge}), view.FloorAt({kEdge, kEdge})};
-    DrawQuads(std::span{&whole, 1}, count);
+    DrawCorners(GL_TRIANGLE_STRIP, whole, count);
 }
 
 void WaterPass::UseSea(const View& view) const {
@@ -214,22 +215,12 @@ void WaterPass::UseSea(const View& view) const {
     shoreMap_.texture.Bind();
 }
 
-void WaterPass::DrawQuads(std::span<const Quad> quads, gl::DrawCount& count) {
+void WaterPass::DrawCorners(GLenum mode, std::span<const Vec3> corners, gl::DrawCount& count) {
+    if (corners.empty()) return;
     glBindVertexArray(layout_.Id());
-    if (quads.size() == 1) {
-        corners_.Fill(GL_ARRAY_BUFFER, quads.front());
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        count.Add(2);
-        return;
-    }
-    // Each as the strip would make its two triangles.
-    std::vector<Vec3> corners;
-    corners.reserve(quads.size() * 6);
-    for (const Quad& quad : quads)
-        corners.insert(corners.end(), {quad[0], quad[1], quad[2], quad[2], quad[1], quad[3]});
     corners_.Fill(GL_ARRAY_BUFFER, corners);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
-    count.Add(2 * quads.size());
+    glDrawArrays(mode, 0, static_cast<GLsizei>(corners.size()));
+    count.Add(mode == GL_TRIANGLES ? corners.size() / 3 : corners.size() - 2);
 }
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "engine/render/quad_list.hpp"
@@ -27,7 +28,7 @@ private:
     using Quad = std::array<Vec3, 4>;
 
     void UseSea(const View& view) const;
-    void DrawQuads(std::span<const Quad> quads, gl::DrawCount& count);
+    void DrawCorners(GLenum mode, std::span<const Vec3> corners, gl::DrawCount& count);
     void TakeAnswers();
 
     gl::Program shoreProgram_;
@@ -38,7 +39,7 @@ private:
     gl::Buffer corners_;
     std::vector<Quad> tiles_;
     std::vector<gl::Query> questions_;
-    std::vector<Quad> showing_;  ///< Once answered.
+    std::optional<std::vector<Vec3>> showing_;  ///< Triangles of the tiles where it shows, once answered.
     bool isAsked_ = false;
     std::vector<Vec2> shores_;
     std::vector<Vec2> mappedShores_;
