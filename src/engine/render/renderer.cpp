@@ -4,6 +4,7 @@
 
 #include "engine/render/bloom_pass.hpp"
 #include "engine/render/canvas_renderer.hpp"
+#include "engine/render/cover_probe.hpp"
 #include "engine/render/picture_maker.hpp"
 #include "engine/render/scene_renderer.hpp"
 #include "engine/scene/camera.hpp"
@@ -17,7 +18,8 @@ struct Renderer::Parts {
 
     void DrawScene(const View& view) {
         if (!target || target->resolved.texture.Size() != size) target.emplace(size);
-        scene.Draw(view, *target, count);
+        scene.Draw(view, *target, count, true, &steps);
+        if (!steps.Take()) return;
         if (const Bloom* settings = view.world.Live<Bloom>().First()) {
             bloom.Draw(target->resolved.texture, *settings, count);
         } else {
@@ -31,6 +33,7 @@ struct Renderer::Parts {
     PictureMaker pictures;
     CanvasRenderer canvases;
     std::optional<SceneTarget> target;
+    FrameSteps steps;
     glm::ivec2 size{1};
     gl::DrawCount count;
 };
@@ -48,7 +51,14 @@ void Renderer::Draw(World& world) {
     std::vector<PlacedSprite> sprites;
     if (camera) {
         const View view{world, camera->ViewProjection(), parts.size};
+        // Until a whole frame has been drawn, one hidden beneath the interface draws only part of its scene.
+        if (!parts.steps.AreAllTaken() && CoversScreen(world)) {
+            parts.steps.BeginUnseen();
+        } else {
+            parts.steps.BeginSeen();
+        }
         parts.DrawScene(view);
+        parts.steps.End();
         sprites = PlaceSprites(view);
     }
 

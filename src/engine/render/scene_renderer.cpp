@@ -1,5 +1,8 @@
 #include "engine/render/scene_renderer.hpp"
 
+#include <array>
+#include <functional>
+
 #include <GLES3/gl32.h>
 
 namespace qm {
@@ -43,36 +46,52 @@ void MultisampledTarget::CopyTo(const MultisampledTarget& other) const {
 
 SceneTarget::SceneTarget(glm::ivec2 size) : resolved{size}, multisampled{size} {}
 
-void SceneRenderer::Draw(const View& view, const SceneTarget& target, gl::DrawCount& count,
-                         bool isDrawnAgain) {
+void SceneRenderer::Draw(const View& view, const SceneTarget& target, gl::DrawCount& count, bool isDrawnAgain,
+                         FrameSteps* steps) {
     glDisable(GL_SCISSOR_TEST);
-    meshes_.Gather(view, isDrawnAgain);
-    if (view.water) water_.MapShores(view, count);
-
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW);
-    glDisable(GL_BLEND);
-    DrawKept(view, target, count);
-    meshes_.DrawMoving(view, count);
-    // The sea comes after the models, so that its costly pixels are worked out only where it shows.
-    if (view.water) water_.Draw(view, count);
-
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    shadows_.Draw(view, count);
-    meshes_.DrawVeils(view, count);
-    glDisable(GL_CULL_FACE);
-    particles_.Draw(view, count);
+    const std::array<std::function<void()>, 8> parts{
+        [&] {
+            meshes_.Gather(view, isDrawnAgain);
+            if (view.water) water_.MapShores(view, count);
+        },
+        [&] {
+            glEnable(GL_DEPTH_TEST);
+            glEnable(GL_CULL_FACE);
+            glFrontFace(GL_CW);
+            glDisable(GL_BLEND);
+            DrawKept(view, target, count);
+        },
+        [&] { meshes_.DrawMoving(view, count); },
+        // The sea comes after the models, so that its costly pixels are worked out only where it shows.
+        [&] {
+            if (view.water) water_.Draw(view, count);
+        },
+        [&] {
+            glDepthMask(GL_FALSE);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            shadows_.Draw(view, count);
+        },
+        [&] { meshes_.DrawVeils(view, count); },
+        [&] {
+            glDisable(GL_CULL_FACE);
+            particles_.Draw(view, count);
+        },
+        [&] {
+            glDisable(GL_DEPTH_TEST);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolved.framebuffer.Id());
+            glBlitFramebuffer(0, 0, view.size.x, view.size.y, 0, 0, view.size.x, view.size.y,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            target.resolved.Bind();
+        }};
+    for (const auto& part : parts) {
+        if (steps && !steps->Take()) break;
+        part();
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
-
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolved.framebuffer.Id());
-    glBlitFramebuffer(0, 0, view.size.x, view.size.y, 0, 0, view.size.x, view.size.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    target.resolved.Bind();
+    glDisable(GL_CULL_FACE);
 }
 
 void SceneRenderer::DrawKept(const View& view, const SceneTarget& target, gl::DrawCount& count) {

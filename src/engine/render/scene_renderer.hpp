@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/frame_steps.hpp"
 #include "engine/render/mesh_pass.hpp"
 #include "engine/render/particle_pass.hpp"
 #include "engine/render/shadow_pass.hpp"
@@ -34,8 +35,10 @@ struct SceneTarget {
 class SceneRenderer {
 public:
     /// Leaves the picture in `target.resolved`, with premultiplied alpha, bound for reading. A world that is
-    /// drawn only once says so, and what is kept for drawing the other again is left alone.
-    void Draw(const View& view, const SceneTarget& target, gl::DrawCount& count, bool isDrawnAgain = true);
+    /// drawn only once says so, and what is kept for drawing the other again is left alone. With `steps`,
+    /// the drawing may stop part of the way.
+    void Draw(const View& view, const SceneTarget& target, gl::DrawCount& count, bool isDrawnAgain = true,
+              FrameSteps* steps = nullptr);
 
 private:
     /// The kept meshes as last drawn, so that frames in which nothing of them changes copy them instead.
