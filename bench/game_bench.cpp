@@ -135,7 +135,7 @@ double ProcessorSeconds() {
 
 /// After a few frames drawn as the player sees them, so that what stands still is drawn as it is at rest.
 void ScreenshotAtRest(Player& player, const std::filesystem::path& file) {
-    constexpr int kFrames = 6;
+    constexpr int kFrames = 24;
     player.Host().Display().isDrawing = true;
     player.Frames(kFrames);
     player.Screenshot(file);

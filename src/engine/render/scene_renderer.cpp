@@ -116,11 +116,12 @@ void SceneRenderer::DrawKept(const View& view, const SceneTarget& target, gl::Dr
         Clear();
         meshes_.DrawKept(view, count);
         still_->look = *look;
-        // What moves can only hide more of the sea.
         if (view.water) water_.AskWhereItShows(view);
     }
     still_->picture.CopyTo(target.multisampled);
     Bind(target.multisampled);
+    // What moves can only hide more of the sea.
+    if (view.water) water_.AskAboutNextRow(view);
 }
 
 }  // namespace qm

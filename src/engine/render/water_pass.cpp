@@ -154,23 +154,28 @@ void WaterPass::AskWhereItShows(const View& view) {
     }
 
     questions_.resize(tiles_.size());
+    isAsking_ = true;
+    asked_ = 0;
+    showing_.reset();
+}
+
+void WaterPass::AskAboutNextRow(const View& view) {
+    if (!isAsking_ || asked_ == tiles_.size()) return;
     UseSea(view);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_FALSE);
     gl::DrawCount uncounted;
-    for (std::size_t tile = 0; tile < tiles_.size(); ++tile) {
-        glBeginQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE, questions_[tile].Id());
-        DrawCorners(GL_TRIANGLE_STRIP, tiles_[tile], uncounted);
+    for (const std::size_t end = asked_ + kTiles.x; asked_ < end; ++asked_) {
+        glBeginQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE, questions_[asked_].Id());
+        DrawCorners(GL_TRIANGLE_STRIP, tiles_[asked_], uncounted);
         glEndQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
-    isAsked_ = true;
-    showing_.reset();
 }
 
 void WaterPass::ForgetWhereItShows() {
-    isAsked_ = false;
+    isAsking_ = false;
     showing_.reset();
 }
 
@@ -189,7 +194,7 @@ void WaterPass::TakeAnswers() {
 }
 
 void WaterPass::Draw(const View& view, gl::DrawCount& count) {
-    if (isAsked_ && !showing_) TakeAnswers();
+    if (isAsking_ && asked_ == tiles_.size() && !showing_) TakeAnswers();
     UseSea(view);
     if (showing_) {
         DrawCorners(GL_TRIANGLES, *showing_, count);

@@ -17,9 +17,12 @@ public:
 
     /// Binds a framebuffer of its own, so it comes before the scene's drawing.
     void MapShores(const View& view, gl::DrawCount& count);
-    /// Asks the driver in which tiles of the screen any of the sea would pass the bound target's depth. Until
-    /// it is told to forget, the sea is drawn only in those, once the answers have come.
+    /// Begins to ask the driver in which tiles of the screen any of the sea would pass the depth of what
+    /// stands still. Until it is told to forget, the sea is drawn only in those, once every answer has come.
     void AskWhereItShows(const View& view);
+    /// Asks about the next row of tiles, while the bound target holds only what stands still. A row a frame
+    /// keeps down the memory that the driver takes for each question.
+    void AskAboutNextRow(const View& view);
     void ForgetWhereItShows();
     void Draw(const View& view, gl::DrawCount& count);
 
@@ -40,7 +43,8 @@ private:
     std::vector<Quad> tiles_;
     std::vector<gl::Query> questions_;
     std::optional<std::vector<Vec3>> showing_;  ///< Triangles of the tiles where it shows, once answered.
-    bool isAsked_ = false;
+    bool isAsking_ = false;
+    std::size_t asked_ = 0;  ///< Tiles.
     std::vector<Vec2> shores_;
     std::vector<Vec2> mappedShores_;
     bool isMapped_ = false;
