@@ -171,7 +171,8 @@ TEST_F(RealWindow, StillModelsLookTheSameWhenKeptAndFollowMovesAndTurns) {
     const Bitmap panned = frames(1);
     const Renderer::Statistics drawnWhole = platform.Display().LastFrame();
     EXPECT_GT(Differences(panned, turned), 100);
-    EXPECT_LE(Differences(frames(5), panned), tolerance);
+    // The sea's tiles are asked about a row a frame, once the picture is made.
+    EXPECT_LE(Differences(frames(20), panned), tolerance);
     EXPECT_LT(platform.Display().LastFrame().drawCalls, drawnWhole.drawCalls);
     world.Live<Sky>().First()->lit = {0.9f, 0.7f, 0.3f};
     const Bitmap relit = frames(1);
