@@ -49,6 +49,7 @@ SceneTarget::SceneTarget(glm::ivec2 size) : resolved{size}, multisampled{size} {
 void SceneRenderer::Draw(const View& view, const SceneTarget& target, gl::DrawCount& count, bool isDrawnAgain,
                          FrameSteps* steps) {
     glDisable(GL_SCISSOR_TEST);
+    bool isSeaDrawn = false;
     const std::array<std::function<void()>, 8> parts{
         [&] {
             meshes_.Gather(view, isDrawnAgain);
@@ -59,12 +60,12 @@ void SceneRenderer::Draw(const View& view, const SceneTarget& target, gl::DrawCo
             glEnable(GL_CULL_FACE);
             glFrontFace(GL_CW);
             glDisable(GL_BLEND);
-            DrawKept(view, target, count);
+            isSeaDrawn = DrawKept(view, target, count);
         },
         [&] { meshes_.DrawMoving(view, count); },
-        // The sea comes after the models, so that its costly pixels are worked out only where it shows.
+        // At rest the sea comes after the models, so that its costly pixels are only worked out where seen.
         [&] {
-            if (view.water) water_.Draw(view, count);
+            if (view.water && !isSeaDrawn) water_.Draw(view, count);
         },
         [&] {
             glDepthMask(GL_FALSE);
@@ -94,7 +95,7 @@ void SceneRenderer::Draw(const View& view, const SceneTarget& target, gl::DrawCo
     glDisable(GL_CULL_FACE);
 }
 
-void SceneRenderer::DrawKept(const View& view, const SceneTarget& target, gl::DrawCount& count) {
+bool SceneRenderer::DrawKept(const View& view, const SceneTarget& target, gl::DrawCount& count) {
     if (!canCopy_) canCopy_ = gl::CanCopyImages();
     const std::optional<MeshPass::KeptLook> look = *canCopy_ ? meshes_.LookOfKept(view) : std::nullopt;
     // A world drawn only once keeps nothing, and leaves the other's look alone.
@@ -105,9 +106,14 @@ void SceneRenderer::DrawKept(const View& view, const SceneTarget& target, gl::Dr
         if (look && still_ && still_->look.viewProjection != look->viewProjection) still_.reset();
         Bind(target.multisampled);
         Clear();
-        meshes_.DrawKept(view, count);
         water_.ForgetWhereItShows();
-        return;
+        // Drawn in full, the sea's many pixels are filled while the models' many corners are set up.
+        if (view.water) {
+            water_.Draw(view, count);
+            glFlush();
+        }
+        meshes_.DrawKept(view, count);
+        return view.water;
     }
 
     if (!still_ || still_->picture.size != view.size) still_.emplace(view.size);
@@ -122,6 +128,7 @@ void SceneRenderer::DrawKept(const View& view, const SceneTarget& target, gl::Dr
     Bind(target.multisampled);
     // What moves can only hide more of the sea.
     if (view.water) water_.AskAboutNextRow(view);
+    return false;
 }
 
 }  // namespace qm

@@ -49,7 +49,8 @@ private:
         MeshPass::KeptLook look;
     };
 
-    void DrawKept(const View& view, const SceneTarget& target, gl::DrawCount& count);
+    /// Whether it drew the sea too.
+    bool DrawKept(const View& view, const SceneTarget& target, gl::DrawCount& count);
 
     MeshPass meshes_;
     WaterPass water_;
