@@ -44,4 +44,10 @@ private:
     bool isDone_ = false;
 };
 
+/// Runs the parts in order for as long as `steps`, when given, lets the frame go on.
+template <class... Parts>
+void TakeSteps(FrameSteps* steps, const Parts&... parts) {
+    (void)(... || ((steps && !steps->Take()) || (parts(), false)));
+}
+
 }  // namespace qm

@@ -1,8 +1,5 @@
 #include "engine/render/scene_renderer.hpp"
 
-#include <array>
-#include <functional>
-
 #include <GLES3/gl32.h>
 
 namespace qm {
@@ -50,7 +47,8 @@ void SceneRenderer::Draw(const View& view, const SceneTarget& target, gl::DrawCo
                          FrameSteps* steps) {
     glDisable(GL_SCISSOR_TEST);
     bool isSeaDrawn = false;
-    const std::array<std::function<void()>, 8> parts{
+    TakeSteps(
+        steps,
         [&] {
             meshes_.Gather(view, isDrawnAgain);
             if (view.water) water_.MapShores(view, count);
@@ -84,11 +82,7 @@ void SceneRenderer::Draw(const View& view, const SceneTarget& target, gl::DrawCo
             glBlitFramebuffer(0, 0, view.size.x, view.size.y, 0, 0, view.size.x, view.size.y,
                               GL_COLOR_BUFFER_BIT, GL_NEAREST);
             target.resolved.Bind();
-        }};
-    for (const auto& part : parts) {
-        if (steps && !steps->Take()) break;
-        part();
-    }
+        });
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
