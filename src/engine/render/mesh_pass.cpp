@@ -335,9 +335,11 @@ void MeshPass::Gather(const View& view, bool keepsResting) {
     const bool isSteady = IsClose(heading, lastHeading_);
     lastHeading_ = heading;
 
-    std::vector<Record> records;
-    records.reserve(lastFrame_.size());
-    std::vector<Placed> resting;
+    // Both lists are kept from frame to frame, so that their memory is taken once.
+    std::vector<Record>& records = thisFrame_;
+    records.clear();
+    std::vector<Placed>& resting = resting_;
+    resting.clear();
     const Frustum frustum{view.viewProjection};
     for (const Mesh& mesh : view.world.Live<Mesh>()) {
         const Mat4& placement = mesh.Owner().WorldMatrix();
@@ -357,7 +359,7 @@ void MeshPass::Gather(const View& view, bool keepsResting) {
         if (batch.instances.empty()) inView_.push_back(&batch);
         batch.instances.push_back(instance);
     }
-    lastFrame_ = std::move(records);
+    std::swap(lastFrame_, thisFrame_);
 
     const float floor = FloorHeight(view);
     const bool holdsResting =

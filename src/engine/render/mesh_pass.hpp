@@ -118,6 +118,8 @@ private:
     std::unordered_map<const Geometry*, Batch> batches_;
     std::vector<Batch*> inView_;
     std::vector<Record> lastFrame_;
+    std::vector<Record> thisFrame_;
+    std::vector<Placed> resting_;
     Heading lastHeading_{};
     Kept kept_;
     bool drawsKept_ = false;
