@@ -26,6 +26,9 @@ struct Renderer::Parts {
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
             glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
+        // A software renderer would otherwise start filling the screen only when the frame is shown, after
+        // the 2D layer has been put together on this thread.
+        glFlush();
     }
 
     SceneRenderer scene;
