@@ -41,7 +41,10 @@ struct Renderer::Parts {
     gl::DrawCount count;
 };
 
-Renderer::Renderer(Assets& assets) : parts_{std::make_unique<Parts>(assets)} {}
+Renderer::Renderer(Assets& assets) : parts_{std::make_unique<Parts>(assets)} {
+    // Every program is made by now, so what the driver keeps for compiling more can go.
+    glReleaseShaderCompiler();
+}
 
 Renderer::~Renderer() = default;
 
