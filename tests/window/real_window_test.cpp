@@ -238,5 +238,22 @@ TEST_F(RealWindow, RawTrianglesAreTexturedAndClipped) {
     EXPECT_EQ(At({99, 19}), kBlack);
 }
 
+// The picture of models at rest covers only the part of the screen that they reach, from its lower left
+// corner; they must come out of it as they are drawn, not cut short at its edges. The block that faces the
+// eye reaches exactly as far up and across as its bounds.
+TEST_F(RealWindow, StillModelsPictureHoldsAllOfThem) {
+    MakeCanvas(world, R"(
+- {Camera: {fov: 40}, at: [0, 6, -12], turn: [25, 0, 0]}
+- {name: Sun, Light: {intensity: 1}, turn: [40, 60, 0]}
+- {Sky: {lit: "#808080", shade: "#404040", glow: 0}}
+- {Mesh: [{box: [1, 1, 1], color: "#2060C0"}], at: [3, 0, 2]}
+- {Mesh: [{box: [1, 1, 1], color: "#C03020"}], at: [-3, 0, -2], turn: [0, 30, 0]})");
+    // Put together and drawn directly in the fourth frame; from the sixth, copied from their picture.
+    for (int i = 0; i < 4; ++i) Show();
+    const Bitmap direct = shot;
+    for (int i = 0; i < 6; ++i) Show();
+    EXPECT_EQ(Differences(shot, direct), 0);
+}
+
 }  // namespace
 }  // namespace qm

@@ -375,6 +375,7 @@ void MeshPass::Keep(const std::vector<Placed>& resting, const Heading& heading, 
     kept_.geometries.clear();
     kept_.heading = heading;
     kept_.floor = floor;
+    kept_.reach = {};
     kept_.isValid = true;
     ++kept_.version;
 
@@ -440,6 +441,7 @@ void MeshPass::Keep(const std::vector<Placed>& resting, const Heading& heading, 
                 if (solids.Hide(owner, {folded[corners[0]], folded[corners[1]], folded[corners[2]]}))
                     continue;
                 for (const std::uint16_t corner : corners) {
+                    kept_.reach.Include(folded[corner]);
                     if (placedVertex[corner] < 0) {
                         placedVertex[corner] = static_cast<std::int64_t>(sources.size());
                         sources.push_back({placed, corner});
@@ -483,6 +485,23 @@ std::optional<MeshPass::KeptLook> MeshPass::LookOfKept(const View& view) const {
                     .glow = view.sky.glow,
                     .toSun = view.toSun,
                     .floor = FloorHeight(view)};
+}
+
+glm::ivec2 MeshPass::KeptExtent(const View& view) const {
+    // Wider than the rounding between this and the driver's arithmetic.
+    constexpr float kMargin = 2;
+    if (!kept_.isValid || kept_.triangles == 0) return {1, 1};
+    Vec2 reach{-1};
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner{i & 1 ? kept_.reach.max.x : kept_.reach.min.x,
+                          i & 2 ? kept_.reach.max.y : kept_.reach.min.y,
+                          i & 4 ? kept_.reach.max.z : kept_.reach.min.z};
+        const Vec4 seen = view.viewProjection * Vec4{corner, 1};
+        if (seen.w <= 0) return view.size;  // Behind the eye, where no reach can be told.
+        reach = glm::max(reach, Vec2{seen} / seen.w);
+    }
+    const Vec2 pixels = glm::ceil((reach + 1.f) / 2.f * Vec2{view.size} + kMargin);
+    return glm::clamp(glm::ivec2{pixels}, glm::ivec2{1}, view.size);
 }
 
 void MeshPass::UseSolid(const gl::Program& program, const View& view) const {

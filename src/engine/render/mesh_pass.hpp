@@ -38,6 +38,8 @@ public:
     void Gather(const View& view, bool keepsResting = true);
     /// None when nothing is kept.
     [[nodiscard]] std::optional<KeptLook> LookOfKept(const View& view) const;
+    /// In pixels from the screen's lower left corner, how far up and across the kept meshes may reach.
+    [[nodiscard]] glm::ivec2 KeptExtent(const View& view) const;
     /// The solid meshes, those kept first and then the others.
     void DrawKept(const View& view, gl::DrawCount& count);
     void DrawMoving(const View& view, gl::DrawCount& count);
@@ -95,6 +97,7 @@ private:
         std::vector<std::shared_ptr<const Geometry>> geometries;
         Heading heading{};
         float floor = 0;
+        Bounds reach;  ///< Of its faces as drawn, folded up to the floor.
         int triangles = 0;
         int version = 0;  ///< Counts the times it was put together.
         bool isValid = false;

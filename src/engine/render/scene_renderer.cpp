@@ -2,6 +2,8 @@
 
 #include <GLES3/gl32.h>
 
+#include "engine/core/freed_memory.hpp"
+
 namespace qm {
 namespace {
 
@@ -24,6 +26,18 @@ void Bind(const MultisampledTarget& target) {
 void Clear() {
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+/// Clears what lies above and to the right of `extent`.
+void ClearBeyond(glm::ivec2 extent, glm::ivec2 size) {
+    glEnable(GL_SCISSOR_TEST);
+    for (const auto& [corner, end] : {std::pair{glm::ivec2{0, extent.y}, size},
+                                      std::pair{glm::ivec2{extent.x, 0}, glm::ivec2{size.x, extent.y}}}) {
+        if (end.x <= corner.x || end.y <= corner.y) continue;
+        glScissor(corner.x, corner.y, end.x - corner.x, end.y - corner.y);
+        Clear();
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace
@@ -110,16 +124,26 @@ bool SceneRenderer::DrawKept(const View& view, const SceneTarget& target, gl::Dr
         return view.water;
     }
 
-    if (!still_ || still_->picture.size != view.size) still_.emplace(view.size);
-    if (still_->look != *look) {
-        Bind(still_->picture);
+    if (!still_ || still_->look != *look) {
+        // The picture holds only the part of the screen that the models may reach, from its lower left
+        // corner, so that the view is the same in both and they come out sample for sample alike.
+        const glm::ivec2 extent = meshes_.KeptExtent(view);
+        if (!still_ || still_->picture.size != extent) {
+            still_.reset();
+            // Far less is needed from here on than while everything was drawn in every frame.
+            GiveBackFreedMemory();
+            still_.emplace(extent);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, still_->picture.framebuffer.Id());
+        glViewport(0, 0, view.size.x, view.size.y);
         Clear();
         meshes_.DrawKept(view, count);
         still_->look = *look;
         if (view.water) water_.AskWhereItShows(view);
     }
-    still_->picture.CopyTo(target.multisampled);
     Bind(target.multisampled);
+    still_->picture.CopyTo(target.multisampled);
+    ClearBeyond(still_->picture.size, view.size);
     // What moves can only hide more of the sea.
     if (view.water) water_.AskAboutNextRow(view);
     return false;

@@ -14,7 +14,7 @@ namespace qm {
 struct MultisampledTarget {
     explicit MultisampledTarget(glm::ivec2 pixels);
 
-    /// Into a target of the same size, sample for sample.
+    /// Into the lower left corner of a target at least as large, sample for sample.
     void CopyTo(const MultisampledTarget& other) const;
 
     glm::ivec2 size;
@@ -42,6 +42,7 @@ public:
 
 private:
     /// The kept meshes as last drawn, so that frames in which nothing of them changes copy them instead.
+    /// The picture covers the part of the screen that they may reach.
     struct Still {
         explicit Still(glm::ivec2 size) : picture{size} {}
 

@@ -6,9 +6,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <malloc.h>
 
 #include "engine/core/c_handle.hpp"
+#include "engine/core/freed_memory.hpp"
 #include "engine/platform/desktop/sdl_subsystem.hpp"
 #include "engine/platform/desktop/window_place.hpp"
 
@@ -19,16 +19,6 @@ constexpr const char* kNoDisplay = "Quillmere needs a display to open its window
 constexpr const char* kNoGraphics = "Quillmere needs OpenGL ES 3.0, which the graphics driver does not offer";
 constexpr glm::ivec2 kSmallestSize{480, 270};
 constexpr int kIconSize = 128;
-
-/// A software renderer takes and frees megabytes in every frame. Left to itself, the C library hands them
-/// back to the kernel each time, and faulting them in again can double the frame's time.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-    constexpr int kMegabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
-    mallopt(M_MMAP_THRESHOLD, 2 * kMegabyte);
-#endif
-}
 
 void SetHints() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
