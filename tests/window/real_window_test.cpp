@@ -239,8 +239,8 @@ TEST_F(RealWindow, RawTrianglesAreTexturedAndClipped) {
 }
 
 // The picture of models at rest covers only the part of the screen that they reach, from its lower left
-// corner; they must come out of it as they are drawn, not cut short at its edges. The block that faces the
-// eye reaches exactly as far up and across as its bounds.
+// corner; they must come out of it as they are drawn, not cut short at its edges. A block that stands square
+// fills its own bounds, so its corner is where the picture's edge comes.
 TEST_F(RealWindow, StillModelsPictureHoldsAllOfThem) {
     MakeCanvas(world, R"(
 - {Camera: {fov: 40}, at: [0, 6, -12], turn: [25, 0, 0]}
