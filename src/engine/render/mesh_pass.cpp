@@ -143,6 +143,15 @@ private:
     std::array<Vec4, 4> planes_{};
 };
 
+std::array<Vec3, 8> Corners(const Bounds& box) {
+    std::array<Vec3, 8> corners{};
+    for (int i = 0; i < 8; ++i) {
+        corners[i] = {i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                      i & 4 ? box.max.z : box.min.z};
+    }
+    return corners;
+}
+
 /// How far a corner may stand outside a solid and still count as inside: rounding, and no more, so that even
 /// a sliver that could show at a seam is drawn.
 constexpr float kInsideSolid = 2e-4f;
@@ -207,15 +216,6 @@ private:
         Bounds reach;  ///< In the world.
         std::vector<std::size_t> overlapping;
     };
-
-    static std::array<Vec3, 8> Corners(const Bounds& box) {
-        std::array<Vec3, 8> corners{};
-        for (int i = 0; i < 8; ++i) {
-            corners[i] = {i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
-                          i & 4 ? box.max.z : box.min.z};
-        }
-        return corners;
-    }
 
     static bool Holds(const Solid& solid, Vec3 point) {
         const Vec3 local = Vec4{point, 1} * solid.toLocal;
@@ -492,10 +492,7 @@ glm::ivec2 MeshPass::KeptExtent(const View& view) const {
     constexpr float kMargin = 2;
     if (!kept_.isValid || kept_.triangles == 0) return {1, 1};
     Vec2 reach{-1};
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 corner{i & 1 ? kept_.reach.max.x : kept_.reach.min.x,
-                          i & 2 ? kept_.reach.max.y : kept_.reach.min.y,
-                          i & 4 ? kept_.reach.max.z : kept_.reach.min.z};
+    for (const Vec3& corner : Corners(kept_.reach)) {
         const Vec4 seen = view.viewProjection * Vec4{corner, 1};
         if (seen.w <= 0) return view.size;  // Behind the eye, where no reach can be told.
         reach = glm::max(reach, Vec2{seen} / seen.w);
