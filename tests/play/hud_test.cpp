@@ -49,6 +49,26 @@ TEST(Hud, EachCounterCountsUpToFifteenDigitsAtFullSizeAndShowsTheGain) {
     EXPECT_LE(Canvas::ScreenBox(player.Find("Top/MsgSv")).max.y, above);
 }
 
+TEST(Hud, EveryCounterShowsTheStoredCountFromTheStart) {
+    constexpr std::array kStored{std::pair{ItemId::Mtl_Coin, std::pair{"Coin", "12,345"}},
+                                 std::pair{ItemId::Mtl_Wood, std::pair{"Wood", "2,001"}},
+                                 std::pair{ItemId::Mtl_Stone, std::pair{"Stone", "678"}},
+                                 std::pair{ItemId::Mtl_Iron, std::pair{"Iron", "91"}},
+                                 std::pair{ItemId::Mtl_Mgm, std::pair{"Mgm", "1,000,000"}}};
+    SavedIsland island = IslandAfterTutorial();
+    island.WithItem(ItemId::Mtl_Coin, 12'345).WithItem(ItemId::Mtl_Wood, 2'001);
+    island.WithItem(ItemId::Mtl_Stone, 678)
+        .WithItem(ItemId::Mtl_Iron, 91)
+        .WithItem(ItemId::Mtl_Mgm, 1'000'000);
+    Player player{std::move(island)};
+    player.Wait(1.1);
+    for (const auto& [id, counter] : kStored) {
+        EXPECT_EQ(Ugui::GetTxt(player.Find(std::string{"Top/Status/"} + counter.first + "/Val"))->text,
+                  counter.second)
+            << counter.first;
+    }
+}
+
 TEST(Hud, TheOffersLieClearOfTheMessagesInBothLanguages) {
     const auto overlap = [](const Box& a, const Box& b) {
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;

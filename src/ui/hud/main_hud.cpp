@@ -54,7 +54,9 @@ Top::Top() : top_{Tf::Ins().Canvas().Find("Top")} {
         Tw::FlashGraphicColor(*Ugui::GetTxt(msgSv_.Find(EnumName(feather)), "Msg"), Clr::Clear2,
                               kFeatherFlashSeconds);
     }
-    for (const ItemId id : {ItemId::Mtl_Coin, ItemId::Mtl_Wood, ItemId::Mtl_Mgm}) {
+    // Every counter starts from what is stored, or it would read 0 until its count next changes.
+    for (const ItemId id :
+         {ItemId::Mtl_Coin, ItemId::Mtl_Wood, ItemId::Mtl_Stone, ItemId::Mtl_Iron, ItemId::Mtl_Mgm}) {
         UpdateMtl(id, ItemMng::Ins().Get(id).Cnt, 0, false);
     }
 }
