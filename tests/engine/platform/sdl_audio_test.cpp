@@ -8,6 +8,7 @@
 
 #include "engine/platform/desktop/limiter.hpp"
 #include "engine/platform/engine.hpp"
+#include "engine/platform/opening_audio.hpp"
 #include "support/environment_variable.hpp"
 #include "support/log_recorder.hpp"
 #include "support/temp_folder.hpp"
@@ -88,6 +89,18 @@ TEST(SoundCard, AMissingClipIsNamedAndAMissingDeviceIsSilence) {
     const LogRecorder log;
     OpenAudio(DefaultAssetFolder())->Play(AudioBus::Music, {"Au/BgmMon"}, true);
     EXPECT_THAT(log.lines, testing::ElementsAre(testing::HasSubstr("no sound device")));
+}
+
+TEST(SoundCard, TheNoSoundWarningIsPrintedFromTheOpeningThreadWhileTheLogIsOff) {
+    const EnvironmentVariable none{"SDL_AUDIODRIVER", "none-such"};
+    const LogRecorder developers;
+    Log::SetEnabled(false);  // As the main scene's start leaves it in a release build.
+    testing::internal::CaptureStderr();
+    OpeningAudio{[] { return OpenAudioOnPassingThread(DefaultAssetFolder()); }}.AwaitOpen();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    Log::SetEnabled(true);
+    EXPECT_THAT(printed, testing::HasSubstr("[Warning] There is no sound device, so the game is silent"));
+    EXPECT_THAT(developers.lines, testing::IsEmpty());
 }
 
 TEST(SoundCard, WithoutACardOnlyTheGamesOwnWarningIsPrinted) {
