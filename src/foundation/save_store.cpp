@@ -24,6 +24,20 @@ bool HasKey(std::string_view key) {
     return Store().Has(Encipher(key));
 }
 
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (const std::string& stored : Store().Keys()) {
+        try {
+            std::string key = Crypt::Ins().De(stored);
+            while (key.ends_with('\0')) key.pop_back();
+            keys.push_back(std::move(key));
+        } catch (const std::exception&) {
+            // Not one of ours: nothing reads it.
+        }
+    }
+    return keys;
+}
+
 std::string Get(std::string_view key) {
     std::string text;
     Get(key, text);

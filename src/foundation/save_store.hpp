@@ -20,6 +20,9 @@ requires(!std::convertible_to<T, std::string_view>) void Set(std::string_view ke
 }
 
 [[nodiscard]] bool HasKey(std::string_view key);
+/// Every stored key as it was written, without the cipher's padding. A key that does not decipher is left
+/// out.
+[[nodiscard]] std::vector<std::string> Keys();
 
 /// The stored text followed by the cipher's padding of U+0000; empty when the key is absent.
 [[nodiscard]] std::string Get(std::string_view key);

@@ -4,12 +4,13 @@
 #include "foundation/shortcuts.hpp"
 #include "masterdata/tables/achievement_table.hpp"
 #include "model/book_manager.hpp"
+#include "model/grid.hpp"
 #include "model/island_manager.hpp"
 #include "model/item_manager.hpp"
 #include "model/lists.hpp"
 #include "model/object_manager.hpp"
+#include "model/panel_manager.hpp"
 #include "model/record_manager.hpp"
-#include "model/save/new_island.hpp"
 
 namespace qm {
 
@@ -33,7 +34,8 @@ std::string AcvMng::GetDesc(AcvId id) const {
 float AcvMng::GetVal(AcvId id) const {
     switch (id) {
         case AcvId::LvIsland: return static_cast<float>(IlMng::Ins().Lv());
-        case AcvId::LvBigTree: return static_cast<float>(ObjMng::Ins().Get(kBigTreeInstance).Lv);
+        case AcvId::LvBigTree:
+            return static_cast<float>(ObjMng::Ins().Get(PnlMng::Ins().GetPnl(Grid::kBigTreeAnchor).BlId).Lv);
         case AcvId::TapBalloon: return RcdMng::Ins().GetCnt(RcdId::TapBalloon);
         case AcvId::TapBird: return RcdMng::Ins().GetCnt(RcdId::TapBird);
         case AcvId::ClearQst: return RcdMng::Ins().GetCnt(RcdId::ClearQst);

@@ -37,7 +37,7 @@ Routine Data::Init(Action ac) {
 Routine Data::Load() {
     auto hold = Sd::Hold();
     int& step = Tmp::Ins().ErrNo;
-    const SaveFindings found = ReadSave(ReadStore, *this, step);
+    const SaveFindings found = ReadSave({.text = ReadStore, .keys = Sd::Keys}, *this, step);
 
     step = LoadStep::kPanels;
     for (const int id : found.mendedPanels) SavePnl(PnlArray.at(id));

@@ -36,6 +36,16 @@ protected:
         return BackupToText(changed);
     }
 
+    /// With no object at all, and the list as given.
+    [[nodiscard]] std::string WithoutObjects(const std::optional<std::string>& list) const {
+        BackupDictionary changed;
+        for (const auto& [key, text] : backup) {
+            if (!key.starts_with("SAVE_OBJ_DIC")) changed.emplace(key, text);
+        }
+        if (list) changed.emplace("SAVE_OBJ_DIC", *list);
+        return BackupToText(changed);
+    }
+
     BackupDictionary backup;
     std::string outcome;
 };
@@ -93,8 +103,8 @@ TEST_F(Backups, AreRefusedUnlessTheyLoadAsAGame) {
         With("SAVE_ISLAND", ""),
         With("SAVE_ISLAND", R"({"lv":9999})"),
         With("SAVE_ITEM_DIC", R"({"Mtl_Coin":-1})"),
-        With("SAVE_OBJ_DIC", "[]"),
-        With("SAVE_OBJ_DIC", std::nullopt),
+        WithoutObjects("[]"),
+        WithoutObjects(std::nullopt),
         With("SAVE_PNL_LST390", std::nullopt),
         With("PADDING", std::string(17 << 20, ' ')),
     };

@@ -1,4 +1,5 @@
 #include "foundation/run_flags.hpp"
+#include "model/achievement_manager.hpp"
 #include "model/island_manager.hpp"
 #include "model/lists.hpp"
 #include "model/record_manager.hpp"
@@ -203,6 +204,107 @@ TEST_F(Loading, TheBigTreeStandsWholeOnItsBlockAfterAnyDamage) {
         }
         EXPECT_EQ(Sd::Get<std::vector<int>>("SAVE_OBJ_DIC"), KeysOf(Data::Ins().ObjDic));
     }
+}
+
+TEST_F(Loading, AnObjectListLostOnItsOwnIsReadAgainFromTheObjects) {
+    for (const int id : {100, 102, 160}) Plant(ObjId::Tr_Coin1, id);
+    Plant(GoodsOfSide(2), 200);
+    run.Frames();
+    const std::vector<int> ids = KeysOf(Data::Ins().ObjDic);
+    const std::vector<Pnl> panels = Data::Ins().PnlArray;
+    const std::optional<std::string> lists[] = {std::nullopt, "[]", "[0,1,2]", "[14,14,0]"};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.value_or("no list"));
+        if (list) {
+            Sd::Set("SAVE_OBJ_DIC", *list);
+        } else {
+            Sd::Del("SAVE_OBJ_DIC");
+        }
+        Reload();
+        std::vector<int> loaded = KeysOf(Data::Ins().ObjDic);
+        std::ranges::sort(loaded);
+        EXPECT_EQ(loaded, ids);
+        EXPECT_TRUE(Data::Ins().PnlArray == panels);
+        EXPECT_EQ(Sd::Get<std::vector<int>>("SAVE_OBJ_DIC"), KeysOf(Data::Ins().ObjDic));
+    }
+}
+
+TEST_F(Loading, AnObjectDamagedIntoALargerKindIsTheOneThatGoesToTheBag) {
+    const int damaged = Plant(ObjId::Tr_Coin1, 276);
+    const int neighbours[] = {Plant(ObjId::Tr_Wood1, 277), Plant(ObjId::Tr_Wood1, 305),
+                              Plant(ObjId::Tr_Coin1, 306)};
+    PnlMng::Ins().UpHeight(277, true);
+    PnlMng::Ins().UpHeight(306, false);
+    run.Frames();
+    const std::vector<Pnl> panels = Data::Ins().PnlArray;
+    Sd::Set(Data::ObjectKey(damaged), Obj{damaged, ObjId::Gd_Graveyard1});
+    ASSERT_EQ(ObjMng::Ins().GetBs(ObjId::Gd_Graveyard1).PnlCnt, 2);
+
+    Reload();
+    ExpectSoundIsland();
+    EXPECT_FALSE(ObjMng::Ins().IsPut(damaged));
+    for (const int id : neighbours) EXPECT_TRUE(ObjMng::Ins().IsPut(id)) << id;
+    for (const int id : {277, 305, 306}) EXPECT_EQ(Data::Ins().PnlArray.at(id), panels.at(id)) << id;
+}
+
+TEST_F(Loading, AnObjectDamagedIntoTheBigTreeNeverStandsAsASecondOne) {
+    const int damaged = Plant(ObjId::Tr_Coin1, 200);
+    for (const int id : {201, 202, 229, 230, 231, 258, 259, 260}) Plant(ObjId::Tr_Wood1, id);
+    run.Frames();
+    const std::vector<Pnl> panels = Data::Ins().PnlArray;
+    Sd::Set(Data::ObjectKey(damaged), Obj{damaged, ObjId::Tr_BigTree});
+
+    Reload();
+    ExpectSoundIsland();
+    EXPECT_EQ(std::ranges::count(Data::Ins().ObjDic, ObjId::Tr_BigTree,
+                                 [](const auto& entry) { return entry.second.BsId; }),
+              1);
+    EXPECT_FALSE(Sd::HasKey(Data::ObjectKey(damaged)));
+    for (const int id : {201, 202, 229, 230, 231, 258, 259, 260}) {
+        EXPECT_EQ(Data::Ins().PnlArray.at(id), panels.at(id)) << id;
+    }
+}
+
+TEST_F(Loading, AnObjectWithoutLandIsUnlinkedInTheSaveToo) {
+    const int tree = Plant(ObjId::Tr_Coin1, 100);
+    Pnl panel = PnlMng::Ins().GetPnl(100);
+    panel.LdId = Pnl::kNone;
+    Sd::Set(Data::PanelKey(100), panel);
+
+    Reload();
+    EXPECT_FALSE(ObjMng::Ins().IsPut(tree));
+    EXPECT_EQ(Sd::Get<Pnl>(Data::PanelKey(100)).BlId, Pnl::kNone);
+}
+
+TEST_F(Loading, NewObjectsOfARepairTakeAFreeIdAfterTheLastThereCanBe) {
+    constexpr int kLast = std::numeric_limits<int>::max();
+    Sd::Set(Data::ObjectKey(kLast), Obj{kLast, ObjId::Tr_Coin1});
+    Sd::Set("SAVE_OBJ_DIC", KeysOf(Data::Ins().ObjDic));
+    // A land of the big tree's block that is gone must be made anew.
+    Sd::Del(Data::ObjectKey(PnlMng::Ins().GetPnl(449).LdId));
+
+    Reload();
+    ExpectSoundIsland();
+    const int soil = PnlMng::Ins().GetPnl(449).LdId;
+    EXPECT_GE(soil, 0);
+    EXPECT_EQ(ObjMng::Ins().Get(soil).BsId, ObjId::Ld_Soil);
+    EXPECT_TRUE(Data::Ins().ObjDic.contains(kLast));
+    const std::string state = GameState();
+    Reload();
+    EXPECT_EQ(GameState(), state);
+}
+
+TEST_F(Loading, TheBigTreesLevelIsThatOfTheTreeOnTheIsland) {
+    const int tree = Plant(ObjId::Tr_Coin1, 100, 3);
+    Sd::Del(Data::ObjectKey(kBigTreeInstance));
+    Obj bigTree{tree, ObjId::Tr_BigTree};
+    bigTree.Lv = 3;
+    Sd::Set(Data::ObjectKey(tree), bigTree);
+
+    Reload();
+    ExpectSoundIsland();
+    EXPECT_EQ(PnlMng::Ins().GetPnl(Grid::kBigTreeAnchor).BlId, tree);
+    EXPECT_EQ(AcvMng::Ins().GetVal(AcvId::LvBigTree), 3);
 }
 
 TEST_F(Loading, AnOlderIslandFillsItsRecordsOnce) {

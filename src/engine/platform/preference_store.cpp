@@ -98,6 +98,17 @@ std::optional<std::string> PreferenceStore::Get(const std::string& key) const {
     }
 }
 
+std::vector<std::string> PreferenceStore::Keys() const {
+    try {
+        SQLite::Statement select{database_->connection, "SELECT key FROM prefs"};
+        std::vector<std::string> keys;
+        while (select.executeStep()) keys.push_back(select.getColumn(0).getString());
+        return keys;
+    } catch (const SQLite::Exception& error) {
+        throw ErrorFor("read", file_, error);
+    }
+}
+
 void PreferenceStore::Put(const std::string& key, const std::string& value) {
     Write([&] { Execute(database_->upsert, key, value); });
 }

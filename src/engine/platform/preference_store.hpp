@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/action.hpp"
 
@@ -52,6 +53,8 @@ public:
 
     [[nodiscard]] std::optional<std::string> Get(const std::string& key) const;
     [[nodiscard]] bool Has(const std::string& key) const { return Get(key).has_value(); }
+    /// Every key there is, in no particular order.
+    [[nodiscard]] std::vector<std::string> Keys() const;
     void Put(const std::string& key, const std::string& value);
     void Delete(const std::string& key);
     void DeleteAll();

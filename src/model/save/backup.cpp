@@ -6,6 +6,7 @@
 #include "foundation/save_store.hpp"
 #include "masterdata/language_manager.hpp"
 #include "model/grid.hpp"
+#include "model/lists.hpp"
 #include "model/model_listener.hpp"
 #include "model/save/save_checks.hpp"
 #include "model/save/save_keys.hpp"
@@ -77,9 +78,11 @@ BackupDictionary ReadBackup(std::string_view text) {
         return entry == backup.end() ? std::nullopt : std::optional{entry->second};
     };
 
+    const auto keys = [&] { return KeysOf(backup); };
+
     SaveTables game;
     int step = 0;
-    const SaveFindings found = ReadSave(source, game, step);
+    const SaveFindings found = ReadSave({.text = source, .keys = keys}, game, step);
     // The load would fill these gaps with a new island, and that must not take the place of the player's.
     const bool hasIsland = !source(SaveKeys::SAVE_ISLAND).value_or("").empty();
     Require(hasIsland && found.hadPanels && found.hadObjects && found.objectsRead > 0,

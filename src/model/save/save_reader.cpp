@@ -1,6 +1,8 @@
 #include "model/save/save_reader.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <set>
 
 #include "foundation/json.hpp"
 #include "masterdata/tables/object_table.hpp"
@@ -36,9 +38,10 @@ public:
         ReadTable(20, SAVE_DRS_DIC,        tables_.DrsDic);
         ReadPanels();
         ReadObjects();
-        auto [panels, objects] = RepairLinks(tables_);
+        auto [panels, objects, dropped] = RepairLinks(tables_);
         found_.mendedPanels = std::move(panels);
         found_.mendedObjects = std::move(objects);
+        found_.droppedObjects.insert(found_.droppedObjects.end(), dropped.begin(), dropped.end());
         OrderRecords();
         ReadTable(18, SAVE_TTR_DIC,        tables_.TtrDic);
         // clang-format on
@@ -49,7 +52,7 @@ public:
 private:
     template <class T>
     [[nodiscard]] T Read(std::string_view key, T whenAbsent = {}) const {
-        const std::string text = source_(key).value_or("");
+        const std::string text = source_.text(key).value_or("");
         return text.empty() ? std::move(whenAbsent) : FromJsonText<T>(text);
     }
 
@@ -69,9 +72,8 @@ private:
             Require(panel.Id == id, "A panel is under the wrong key");
             Require(std::ranges::all_of(panel.Group, Grid::Contains), "A footprint is off the grid");
             CheckPanel(panel);
-            if (!panel.HasLd()) panel.BlId = Pnl::kNone;
         }
-        found_.hadPanels = source_(PanelKey(Grid::kBigTreeAnchor)).has_value();
+        found_.hadPanels = source_.text(PanelKey(Grid::kBigTreeAnchor)).has_value();
         if (found_.hadPanels) {
             panels.at(Grid::kBigTreeAnchor).Group = BigTreeGroup();
         } else {
@@ -82,15 +84,43 @@ private:
 
     void ReadObjects() {
         step_ = LoadStep::kObjects;
-        found_.hadObjects = source_(SAVE_OBJ_DIC).has_value();
-        tables_.ObjDic = found_.hadObjects ? ReadListedObjects() : NewIslandObjects();
+        const std::vector<int> ids = ObjectIds();
+        found_.hadObjects = !ids.empty();
+        tables_.ObjDic = found_.hadObjects ? ReadObjects(ids) : NewIslandObjects();
         found_.objectsRead = tables_.ObjDic.size();
     }
 
-    OrderedMap<int, Obj> ReadListedObjects() {
+    /// Those of the list, then any stored object that it lacks: a list lost or damaged on its own must not
+    /// take the island with it.
+    std::vector<int> ObjectIds() {
+        const auto listed = Read<std::vector<int>>(SAVE_OBJ_DIC);
+        std::vector<int> ids;
+        std::set<int> known;
+        for (const int id : listed) {
+            if (known.insert(id).second) ids.push_back(id);
+        }
+        std::set<int> unlisted;
+        for (const std::string& key : source_.keys()) {
+            const std::optional<int> id = ObjectIdOf(key);
+            if (id && !known.contains(*id)) unlisted.insert(*id);
+        }
+        ids.insert(ids.end(), unlisted.begin(), unlisted.end());
+        return ids;
+    }
+
+    /// The instance id of an object's key, written as the game writes it.
+    static std::optional<int> ObjectIdOf(std::string_view key) {
+        if (!key.starts_with(SAVE_OBJ_DIC)) return std::nullopt;
+        const std::string_view digits = key.substr(SAVE_OBJ_DIC.size());
+        int id = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+        const bool isWhole = error == std::errc{} && end == digits.data() + digits.size();
+        return isWhole && id >= 0 && ObjectKey(id) == key ? std::optional{id} : std::nullopt;
+    }
+
+    OrderedMap<int, Obj> ReadObjects(const std::vector<int>& ids) {
         OrderedMap<int, Obj> objects;
-        for (const int id : Read<std::vector<int>>(SAVE_OBJ_DIC)) {
-            if (objects.contains(id)) continue;
+        for (const int id : ids) {
             const auto object = Read<Obj>(ObjectKey(id));
             if (!ObjDef::AllList().contains(object.BsId)) {
                 found_.droppedObjects.push_back(id);

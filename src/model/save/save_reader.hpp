@@ -17,18 +17,23 @@ inline constexpr int kObjects = 16;
 inline constexpr int kMigration = 19;
 }  // namespace LoadStep
 
-/// The stored text of a key, if there is one: from the store, or from a backup that is being tried out.
-using SaveSource = std::function<std::optional<std::string>(std::string_view key)>;
+/// Where a game is read from: the store, or a backup that is being tried out.
+struct SaveSource {
+    /// The stored text of a key, if there is one.
+    std::function<std::optional<std::string>(std::string_view key)> text;
+    /// Every key that is there.
+    std::function<std::vector<std::string>()> keys;
+};
 
 /// Where the tables that were read differ from their source.
 struct SaveFindings {
     /// When false, those of a new island stand in.
     bool hadPanels = false;
     bool hadObjects = false;
-    /// Read from the list, before any repair.
+    /// Read from the list and the stored objects, before any repair.
     std::size_t objectsRead = 0;
     bool hadCountsOutOfRange = false;
-    /// Listed, but missing or of a kind that this version does not define.
+    /// Listed, but missing or of a kind that this version does not define; or a second big tree.
     std::vector<int> droppedObjects;
     std::vector<int> mendedPanels;
     /// Repaired or made; to be saved after the dropped ones are deleted, whose ids they may take.
