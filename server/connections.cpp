@@ -10,6 +10,7 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -17,12 +18,18 @@
 #include <unistd.h>
 
 #include "server/client_address.hpp"
+#include "server/head_limit.hpp"
 #include "server/limits.hpp"
 
 namespace qm::server {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// Connections open at once after which, once they have all ended, the threads beyond those kept end at
+/// once and freed memory is handed back to the system. Each thread's stack and heap keep what they have
+/// touched, so without this the memory of a flood of clients would stay long after they are gone.
+constexpr std::size_t kRush = 256;
 
 /// Threads that stay when there is nothing to do; the others end after a while without work.
 constexpr std::size_t kKeptThreads = 8;
@@ -47,6 +54,14 @@ public:
         wake_.notify_one();
     }
 
+    /// Lets the threads beyond those kept end as soon as they have no work, without waiting for a while, and
+    /// then hands the memory that they freed back to the system.
+    void Shrink() {
+        const std::scoped_lock lock(mutex_);
+        isShrinking_ = true;
+        wake_.notify_all();
+    }
+
     /// Returns once every job is done and every thread has ended.
     void shutdown() override {
         std::unique_lock lock(mutex_);
@@ -58,19 +73,29 @@ public:
 private:
     void Work() {
         std::unique_lock lock(mutex_);
+        bool isLastSpare = false;
         for (;;) {
             ++idle_;
-            const bool hasWork =
-                wake_.wait_for(lock, kIdleThreadLife, [&] { return !jobs_.empty() || isStopping_; });
+            const bool hasWork = wake_.wait_for(lock, kIdleThreadLife, [&] {
+                return !jobs_.empty() || isStopping_ || (isShrinking_ && count_ > kKeptThreads);
+            });
             --idle_;
             if (jobs_.empty()) {
-                if (isStopping_ || (!hasWork && count_ > kKeptThreads)) break;
+                const bool isSpare = count_ > kKeptThreads && (!hasWork || isShrinking_);
+                isLastSpare = isSpare && isShrinking_ && count_ - 1 == kKeptThreads;
+                if (isLastSpare) isShrinking_ = false;
+                if (isStopping_ || isSpare) break;
                 continue;
             }
             const std::function<void()> job = std::move(jobs_.front());
             jobs_.pop_front();
             lock.unlock();
             job();
+            lock.lock();
+        }
+        if (isLastSpare) {
+            lock.unlock();
+            malloc_trim(0);
             lock.lock();
         }
         // The last thing that this thread touches: the queue may be gone as soon as the lock is let go.
@@ -85,6 +110,7 @@ private:
     std::size_t count_ = 0;
     std::size_t idle_ = 0;
     bool isStopping_ = false;
+    bool isShrinking_ = false;
 };
 
 std::string AddressText(const sockaddr_storage& address) {
@@ -121,6 +147,7 @@ public:
         const std::size_t taken = std::min(size, end_ - next_);
         std::copy_n(buffer_.begin() + static_cast<std::ptrdiff_t>(next_), taken, data);
         next_ += taken;
+        if (!head_.Take({data, taken})) return -1;
         return static_cast<ssize_t>(taken);
     }
 
@@ -190,6 +217,7 @@ private:
     int socket_;
     int stopped_;
     std::array<char, kBufferBytes> buffer_{};
+    HeadLimit head_;
     std::size_t next_ = 0;
     std::size_t end_ = 0;
     bool hasBegun_ = false;
@@ -202,7 +230,11 @@ private:
 HttpServer::HttpServer(std::string trustedProxy)
     : trustedProxy_(std::move(trustedProxy)), stopped_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     if (stopped_ < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
-    new_task_queue = [] { return new Threads(kMaxConnections); };
+    new_task_queue = [this] {
+        auto* threads = new Threads(kMaxConnections);
+        threads_ = threads;
+        return threads;
+    };
 }
 
 HttpServer::~HttpServer() {
@@ -216,6 +248,7 @@ void HttpServer::Stop() {
 }
 
 bool HttpServer::process_and_close_socket(int socket) {
+    Begin();
     Connection connection(socket, stopped_);
     std::string peer;
     int port = 0;
@@ -230,6 +263,7 @@ bool HttpServer::process_and_close_socket(int socket) {
     }
     shutdown(socket, SHUT_RDWR);
     close(socket);
+    if (IsRushOver()) static_cast<Threads*>(threads_)->Shrink();
     return isServed;
 }
 
@@ -239,6 +273,18 @@ bool HttpServer::Enter(const std::string& address) {
     std::size_t& count = connections_[address];
     if (count >= kConnectionsPerAddress) return false;
     ++count;
+    return true;
+}
+
+void HttpServer::Begin() {
+    const std::scoped_lock lock(mutex_);
+    mostOpen_ = std::max(mostOpen_, ++open_);
+}
+
+bool HttpServer::IsRushOver() {
+    const std::scoped_lock lock(mutex_);
+    if (--open_ > 0 || mostOpen_ < kRush) return false;
+    mostOpen_ = 0;
     return true;
 }
 

@@ -27,6 +27,12 @@ inline constexpr std::size_t kMaxDeviceIdBytes = 128;
 inline constexpr std::size_t kMaxNameBytes = 40;
 inline constexpr std::size_t kMaxTypedCodeBytes = 44;
 
+/// A request line or a header line, its line break included.
+inline constexpr std::size_t kMaxLineBytes = 8 * kKibibyte;
+/// The request line and the headers together, and the number of headers.
+inline constexpr std::size_t kMaxHeadBytes = 16 * kKibibyte;
+inline constexpr std::size_t kMaxHeaders = 64;
+
 /// A connection must send its first byte within this time, and its whole request within this time after that.
 inline constexpr std::chrono::seconds kRequestSeconds{5};
 /// How long a client may take to read its reply.

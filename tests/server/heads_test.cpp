@@ -1,0 +1,136 @@
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+
+#include "server/client.hpp"
+#include "server/limits.hpp"
+
+namespace qm::server {
+namespace {
+
+using testing::StartsWith;
+
+using Heads = ServerTest;
+
+/// A field of this process's /proc status, in bytes: the server runs inside the test.
+std::size_t StatusBytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string name; status >> name;) {
+        std::size_t kibibytes = 0;
+        if (name == field + ":" && status >> kibibytes) return kibibytes * kKibibyte;
+    }
+    throw std::runtime_error("no " + field + " in /proc/self/status");
+}
+
+/// Starts the peak of resident memory, VmHWM, anew from what is resident now.
+void ResetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    ASSERT_TRUE(clear << "5" << std::flush);
+}
+
+/// A head that never ends: its start, then the filler over and over.
+struct Endless {
+    const char* What;
+    std::string Start;
+    std::string Filler;
+};
+
+TEST_F(Heads, AnEndlessHeadIsRefusedAsItIsReadAndHoldsLittleMemory) {
+    // Before its limits were kept while the head was read, each of these connections held all it sent.
+    constexpr int kConnections = 32;
+    constexpr std::size_t kMostSent = 4 * kKibibyte * kKibibyte;
+    constexpr std::size_t kMostGrowth = 64 * kKibibyte * kKibibyte;
+    const std::vector<Endless> heads = {
+        {"header line", "GET /vget.php HTTP/1.1\r\nX-Island: ", "a"},
+        {"request line", "GET /vget.php?island=", "a"},
+        {"headers", "GET /vget.php HTTP/1.1\r\n", "X-Island: a\r\n"},
+        {"lines ending in a bare LF", "GET /vget.php HTTP/1.1\r\n", std::string(60, 'a') + "\n"},
+    };
+    for (const Endless& head : heads) {
+        SCOPED_TRACE(head.What);
+        std::string filler;
+        while (filler.size() < 64 * kKibibyte) filler += head.Filler;
+
+        ResetPeak();
+        const std::size_t resident = StatusBytes("VmRSS");
+        std::vector<char> isRefused(kConnections, 0);
+        std::vector<std::thread> floods;
+        for (int i = 0; i < kConnections; ++i) {
+            floods.emplace_back([&, i] {
+                const Socket connection(client.Port, fmt::format("127.0.3.{}", 1 + i % 4));
+                // Little is kept on the way, so that what is sent must have been read.
+                constexpr int kOnTheWay = 64 * kKibibyte;
+                setsockopt(connection.Handle, SOL_SOCKET, SO_SNDBUF, &kOnTheWay, sizeof kOnTheWay);
+                std::size_t sent = 0;
+                bool isOpen = connection.Send(head.Start);
+                while (isOpen && sent < kMostSent) {
+                    isOpen = connection.Send(filler);
+                    sent += filler.size();
+                }
+                isRefused[i] = isOpen ? 0 : 1;
+            });
+        }
+        EXPECT_THAT(client.Time(), StartsWith("#SUCCESS#")) << "an honest request meanwhile";
+        for (std::thread& flood : floods) flood.join();
+
+        EXPECT_EQ(std::ranges::count(isRefused, 1), kConnections) << "the server waited for the end";
+        EXPECT_LT(StatusBytes("VmHWM") - resident, kMostGrowth);
+        EXPECT_THAT(client.Time(), StartsWith("#SUCCESS#"));
+    }
+}
+
+/// A line of exactly `bytes` bytes with its line break.
+std::string Line(const std::string& start, std::size_t bytes, const std::string& lineBreak = "\r\n") {
+    return start + std::string(bytes - start.size() - lineBreak.size(), 'a') + lineBreak;
+}
+
+TEST_F(Heads, AHeadWithinItsLimitsIsServedAndOneBeyondThemIsNot) {
+    std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+    const auto below = [&](std::size_t bound) { return random() % bound; };
+    const std::vector<std::size_t> lengths = {40, 200, kMaxLineBytes - 1, kMaxLineBytes, kMaxLineBytes + 1};
+    const std::vector<std::size_t> counts = {1, 3, kMaxHeaders - 1, kMaxHeaders, kMaxHeaders + 1};
+
+    int served = 0;
+    for (int run = 0; run < 200; ++run) {
+        // Long headers are rare, so that many heads with many headers stay within the limit of the whole.
+        const auto length = [&](std::size_t oneIn) {
+            return below(oneIn) == 0 ? lengths[below(lengths.size())] : lengths[below(2)];
+        };
+        const std::size_t requestLine = length(4);
+        const std::string target = "GET /vget.php?a=";
+        const std::string version = " HTTP/1.1\r\n";
+        std::string head = target + std::string(requestLine - target.size() - version.size(), 'a') + version;
+        bool isWithin = requestLine <= kMaxLineBytes;
+
+        const std::size_t headers = counts[below(counts.size())];
+        for (std::size_t i = 0; i < headers; ++i) {
+            const std::size_t bytes = length(kMaxHeaders);
+            // The library skips a line that ends in a bare LF, but it is a line of the head all the same.
+            head += Line(fmt::format("X-Pad-{}: ", i), bytes, below(8) == 0 ? "\n" : "\r\n");
+            isWithin = isWithin && bytes <= kMaxLineBytes;
+        }
+        head += "\r\n";
+        isWithin = isWithin && headers <= kMaxHeaders && head.size() <= kMaxHeadBytes;
+
+        SCOPED_TRACE(fmt::format("run {}: request line {}, {} headers, {} bytes", run, requestLine, headers,
+                                 head.size()));
+        const Reply reply = client.Send(head);
+        if (isWithin) {
+            ASSERT_EQ(reply.Code, 200);
+            ++served;
+        } else {
+            ASSERT_NE(reply.Code, 200);
+        }
+    }
+    EXPECT_THAT(served, testing::AllOf(testing::Gt(20), testing::Lt(180))) << "the heads are of both kinds";
+}
+
+}  // namespace
+}  // namespace qm::server
