@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <strings.h>
 
 #include "server/client_address.hpp"
 #include "server/refusal.hpp"
@@ -38,9 +39,34 @@ constexpr std::array kRoutes{
 /// Replies are UTF-8, but the library would compress a text type, and most of them are packed already.
 constexpr const char* kReplyType = "application/octet-stream";
 
+/// Whether the body's length can be read in one way only. The library takes the first Content-Length and
+/// the first Transfer-Encoding, while a proxy in front may take another, and then the two would not agree on
+/// where the request ends. So, as HTTP/1.1 asks, a length that is not a number, two different lengths, a
+/// length beside a transfer coding, and any coding but chunked alone are refused. A length repeated with the
+/// same value counts once.
+bool IsLengthClear(const Request& request) {
+    const auto [lengthsBegin, lengthsEnd] = request.headers.equal_range("Content-Length");
+    const auto [codingsBegin, codingsEnd] = request.headers.equal_range("Transfer-Encoding");
+    const auto isNumber = [](const std::string& text) {
+        return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (codingsBegin != codingsEnd) {
+        return lengthsBegin == lengthsEnd && std::next(codingsBegin) == codingsEnd &&
+               strcasecmp(codingsBegin->second.c_str(), "chunked") == 0;
+    }
+    return std::all_of(lengthsBegin, lengthsEnd, [&](const auto& length) {
+        return isNumber(length.second) && length.second == lengthsBegin->second;
+    });
+}
+
 /// Turns away, before its body is read, what the library would otherwise deal with by itself: it buffers a
 /// chunked body of any size for a path without a handler, and copies a reply once for every range asked for.
+/// A request whose length could be read in two ways is refused first, whatever its path.
 HandlerResponse Screen(const Request& request, Response& response) {
+    if (!IsLengthClear(request)) {
+        response.status = static_cast<int>(Status::BadRequest);
+        return HandlerResponse::Handled;
+    }
     const bool isScript = std::ranges::any_of(kRoutes, [&](const Route& route) {
         return request.method == route.Method && request.path == route.Path;
     });

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <random>
 
+#include <SQLiteCpp/Database.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -60,6 +61,85 @@ TEST_F(Requests, ACutOffUploadIsNotStored) {
     request.pop_back();
     EXPECT_NE(client.Send(request, true).Code, 200);
     EXPECT_EQ(client.GetBackup(kCode), "#NOT_FOUND");
+}
+
+/// A backup upload with the given framing headers, which must end with CR LF.
+std::string Upload(const std::string& headers, const std::string& body) {
+    return "POST /backup_put.php HTTP/1.1\r\nHost: test\r\n" + headers + "\r\n" + body;
+}
+
+std::string Chunked(const std::string& body) {
+    return fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", body.size(), body);
+}
+
+TEST_F(Requests, ARequestWhoseLengthCanBeReadTwoWaysIsRefused) {
+    const std::string form = Encode(BackupForm(kCode, kAnn, "AAAA"));
+    const std::string length = "Content-Length: " + std::to_string(form.size()) + "\r\n";
+    const std::string chunked = "Transfer-Encoding: chunked\r\n";
+    const std::vector<std::pair<std::string, std::string>> ambiguous = {
+        {length + "Content-Length: 5\r\n", form},
+        {"Content-Length: 5\r\n" + length, form},
+        {length + chunked, Chunked(form)},
+        {chunked + length, form},
+        {"Content-Length: " + std::to_string(form.size()) + "abc\r\n", form},
+        {"Content-Length: 5, " + std::to_string(form.size()) + "\r\n", form},
+        {"Transfer-Encoding: gzip, chunked\r\n", Chunked(form)},
+        {chunked + chunked, Chunked(form)},
+    };
+    for (const auto& [headers, body] : ambiguous) {
+        EXPECT_EQ(client.Send(Upload(headers, body)).Code, 400) << headers;
+    }
+    EXPECT_EQ(client.GetBackup(kCode), "#NOT_FOUND");
+
+    // HTTP/1.1 lets a length that is repeated with the same value count once.
+    for (const auto& [headers, body] :
+         {std::pair{length, form}, std::pair{length + length, form}, std::pair{chunked, Chunked(form)}}) {
+        EXPECT_EQ(client.Send(Upload(headers, body)).Code, 200) << headers;
+    }
+}
+
+TEST_F(Requests, MixedLengthsAreServedOnlyWhenTheyAgree) {
+    std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+    const auto below = [&](std::size_t bound) { return random() % bound; };
+    SQLite::Database database(Database().string(), SQLite::OPEN_READONLY);
+    const auto stored = [&] {
+        SQLite::Statement query(database, "SELECT data FROM backups WHERE code = ?");
+        query.bind(1, kCode);
+        return query.executeStep() ? query.getColumn(0).getString() : "";
+    };
+    const std::vector<std::string> codings = {"chunked", "Chunked", "gzip, chunked", "chunked, chunked"};
+
+    std::string last;
+    for (int run = 0; run < 300; ++run) {
+        const std::string data = fmt::format("R{}", run);
+        const std::string form = Encode(BackupForm(kCode, kAnn, data));
+        const std::vector<std::string> values = {
+            std::to_string(form.size()), "0" + std::to_string(form.size()), std::to_string(form.size() - 2),
+            std::to_string(form.size()) + "x"};
+        std::string headers;
+        std::vector<std::size_t> lengths(below(4) == 0 ? 0 : 1 + below(3));
+        for (std::size_t& length : lengths) {
+            length = below(5) == 0 ? below(values.size()) : 0;
+            headers += "Content-Length: " + values[length] + "\r\n";
+        }
+        const bool isChunked = lengths.empty() || below(4) == 0;
+        const std::size_t coding = below(codings.size());
+        if (isChunked) headers += "Transfer-Encoding: " + codings[coding] + "\r\n";
+
+        const bool isOneLength =
+            !lengths.empty() && std::ranges::count(lengths, lengths[0]) == std::ssize(lengths);
+        const bool isClear = isChunked ? lengths.empty() && coding < 2 : isOneLength && lengths[0] < 3;
+        const bool isWhole = isChunked || lengths[0] < 2;
+        SCOPED_TRACE(fmt::format("run {}: {}", run, headers));
+        const Reply reply = client.Send(Upload(headers, isChunked ? Chunked(form) : form));
+        if (isClear && isWhole) {
+            ASSERT_EQ(reply.Code, 200);
+            last = data;
+        } else {
+            ASSERT_EQ(reply.Code, 400);
+        }
+        ASSERT_EQ(stored(), last);
+    }
 }
 
 /// Damages a text in a few places.
