@@ -79,10 +79,19 @@ protected:
 
         const std::string state = GameState();
         Reload();
-        EXPECT_EQ(GameState(), state) << "A second load repaired more";
+        EXPECT_EQ(WhereTheyDiffer(GameState(), state), "") << "A second load repaired more";
     }
 
 private:
+    /// A few words around the first difference, since a whole game is too long to read.
+    static std::string WhereTheyDiffer(const std::string& now, const std::string& before) {
+        const auto [here, there] = std::ranges::mismatch(now, before);
+        if (here == now.end() && there == before.end()) return "";
+        const auto at = static_cast<std::size_t>(here - now.begin());
+        const std::size_t from = at < 40 ? 0 : at - 40;
+        return now.substr(from, 100) + "\nwas\n" + before.substr(from, 100);
+    }
+
     static ObjId Wide() {
         for (const auto& [id, kind] : ObjDef::AllList()) {
             if (kind->Type == ObjBs::Types::Goods && kind->PnlCnt == 2) return id;
@@ -139,6 +148,8 @@ private:
             id = dice_.Between(0, Grid::kPanelCount - 1);
         }
         const std::string key = Data::PanelKey(id);
+        // A row that an earlier damage left unreadable can only be damaged further as a text.
+        if (!Reads<Pnl>(key)) return SetMutated(key);
         Pnl panel = Sd::Get<Pnl>(key);
         panel.Id = id;
         Reach(panel);
@@ -161,6 +172,16 @@ private:
         Sd::Set(key, panel);
     }
 
+    template <class Row>
+    static bool Reads(const std::string& key) {
+        try {
+            std::ignore = Sd::Get<Row>(key);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
     /// A text damaged so that it may still read as a panel, and then name others.
     void SetMutated(const std::string& key) {
         const std::string text = mutator_.Mutate(Sd::Get(key));
@@ -175,6 +196,7 @@ private:
     void DamageObject(int id) {
         reached_.insert(id);
         const std::string key = Data::ObjectKey(id);
+        if (!Reads<Obj>(key)) return SetMutated(key);
         Obj object = Sd::Get<Obj>(key);
         switch (dice_.Below(6)) {
             case 0:

@@ -95,6 +95,8 @@ private:
             placed_.insert(panel.LdId);
         }
         KeepObject(anchor, Levelling::ToMost);
+        // In the order in which every load stores it.
+        anchor.Group = BigTreeGroup();
     }
 
     /// The one on its anchor, or the first instance, or the first of its kind, or else a new one.
