@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/canvas.hpp"
 #include "foundation/run_flags.hpp"
 #include "foundation/text_compression.hpp"
 #include "foundation/ui_lookup.hpp"
@@ -45,6 +46,19 @@ TEST(Title, TakesEveryTapButTheRestoreButtonUntilPlayBegins) {
     EXPECT_FALSE(player.Sees(kTitle + "GetBackupBtn"));
     player.Wait(0.6);
     EXPECT_FALSE(player.Sees("Window/TtlWin"));
+}
+
+TEST(Title, TheRestoreButtonTakesNoTapWhileTheCoverHidesIt) {
+    Player player{FirstLaunch(), {.pressesStart = false}};
+    const Vec2 button = Canvas::ScreenBox(player.Find(kTitle + "GetBackupBtn")).Centre();
+    player.Wait(0.5);
+    EXPECT_FALSE(player.CanTap(kTitle + "GetBackupBtn"));
+    player.TapAt(button);
+    EXPECT_FALSE(player.Sees(kTitle + "BackupPnl"));
+
+    player.WaitUntil([&] { return !player.Sees(kTitle + "Bg"); }, 10);
+    player.TapAt(button);
+    EXPECT_TRUE(player.Sees(kTitle + "BackupPnl"));
 }
 
 TEST(Title, WritesTheWordmarkInThePlayersLanguage) {

@@ -60,13 +60,45 @@ std::vector<Layer> LayersOf(const Canvas& canvas) {
     return layers;
 }
 
+/// How a layer is shown, by its ancestors' groups and controls as well as its own.
+struct Visibility {
+    float alpha = 1;  ///< The faintest group's.
+    bool isGreyed = false;
+
+    [[nodiscard]] bool IsWhole() const { return alpha >= 1 && !isGreyed; }
+};
+
+std::vector<Visibility> VisibilitiesOf(const std::vector<Layer>& layers) {
+    std::vector<Visibility> shown(layers.size());
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        auto& [alpha, isGreyed] = shown[i] = shown[layers[i].parent];
+        if (const auto* group = LiveOn<CanvasGroup>(layers[i].node)) alpha = std::min(alpha, group->alpha);
+        if (const auto* control = LiveOn<Control>(layers[i].node)) isGreyed = isGreyed || control->IsGreyed();
+    }
+    return shown;
+}
+
+/// A control takes taps only where it is seen: under something drawn whole and unfaded, the tap stays with
+/// what hides it, even when that takes no taps of its own. Where nothing would have taken the tap, it goes
+/// on past the canvas as before.
 Node Topmost(const std::vector<Layer>& layers, Vec2 screenPoint) {
-    const auto hit = std::find_if(layers.rbegin(), layers.rend(), [screenPoint](const Layer& layer) {
-        return std::ranges::any_of(layer.widgets, [&](const Widget* widget) {
-            return widget->TakesTap(layer.placement.FromScreen(screenPoint), layer.placement.box);
-        });
-    });
-    return hit == layers.rend() ? Node{} : hit->node;
+    const std::vector<Visibility> shown = VisibilitiesOf(layers);
+    Node hiding;
+    for (std::size_t i = layers.size(); i-- > 0;) {
+        const Layer& layer = layers[i];
+        const Vec2 point = layer.placement.FromScreen(screenPoint);
+        const auto any = [&](auto&& test) {
+            return std::ranges::any_of(layer.widgets, [&](const Widget* widget) { return test(*widget); });
+        };
+        if (any([&](const Widget& widget) { return widget.TakesTap(point, layer.placement.box); })) {
+            return hiding ? hiding : layer.node;
+        }
+        if (!hiding && shown[i].IsWhole() &&
+            any([&](const Widget& widget) { return widget.HidesAt(point, layer.placement.box); })) {
+            hiding = layer.node;
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -113,22 +145,16 @@ Vec2 Canvas::CanvasToScreen(Vec2 point) const {
 }
 
 void Canvas::Draw(Painter& painter) const {
-    struct Shading {
-        Color tint;
-        float alpha = 1;
-        bool isGreyed = false;
-    };
-
     const std::vector<Layer> layers = LayersOf(*this);
     const auto hovered = NearestAbove<Control>(Topmost(layers, GetWorld().GetInput().PointerPosition()));
-    std::vector<Shading> shadings(layers.size());
+    const std::vector<Visibility> shown = VisibilitiesOf(layers);
+    std::vector<Color> tints(layers.size());
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const Layer& layer = layers[i];
-        auto& [tint, alpha, isGreyed] = shadings[i] = shadings[layer.parent];
-        if (const auto* group = LiveOn<CanvasGroup>(layer.node)) alpha = std::min(alpha, group->alpha);
+        const auto [alpha, isGreyed] = shown[i];
+        Color& tint = tints[i] = tints[layer.parent];
         if (const auto* control = LiveOn<Control>(layer.node)) {
             tint = tint * control->Tint(hovered && &*hovered == control);
-            isGreyed = isGreyed || control->IsGreyed();
         }
         if (alpha <= 0 || layer.widgets.empty()) continue;
 

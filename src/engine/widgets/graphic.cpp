@@ -1,5 +1,9 @@
 #include "engine/widgets/graphic.hpp"
 
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
 #include "engine/scene/assets.hpp"
 #include "engine/widgets/button.hpp"
 #include "engine/widgets/painter.hpp"
@@ -41,6 +45,14 @@ void Panel::Draw(Painter& painter, const Box& box) const {
     }
     painter.DrawShape(face, {radius}, top, bottom);
     if (border > 0) painter.Fill(face, {.radius = radius, .stroke = border}, borderColor);
+}
+
+bool Panel::HidesAt(Vec2 point, const Box& box) const {
+    if (color.a < 1 || bottomColor.value_or(color).a < 1) return false;
+    const Box face = padding.Inside(box);
+    const float corner = std::min({radius, face.Size().x / 2, face.Size().y / 2});
+    const Vec2 nearest = glm::clamp(point, face.min + corner, face.max - corner);
+    return face.Contains(point) && glm::distance(point, nearest) <= corner;
 }
 
 Image::Image(const DataTree& settings, Assets& assets)

@@ -39,6 +39,7 @@ public:
     Color shadowColor;
 
     void Draw(Painter& painter, const Box& box) const override;
+    [[nodiscard]] bool HidesAt(Vec2 point, const Box& box) const override;
     [[nodiscard]] bool IsBacking() const override { return true; }
 };
 

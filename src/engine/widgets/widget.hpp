@@ -14,6 +14,8 @@ public:
 
     virtual void Draw(Painter& /*painter*/, const Box& /*box*/) const {}
     [[nodiscard]] virtual bool TakesTap(Vec2 point, const Box& box) const = 0;
+    /// Whether what it draws at the point hides what lies beneath, as long as it is not faded.
+    [[nodiscard]] virtual bool HidesAt(Vec2 /*point*/, const Box& /*box*/) const { return false; }
 
     /// Whether it is a backing for others, and so gives way first when its group fades.
     [[nodiscard]] virtual bool IsBacking() const { return false; }

@@ -87,6 +87,44 @@ TEST(CanvasGroup, TheFaintestOfNestedGroupsCounts) {
     EXPECT_THAT(ShapeColors(scene), ElementsAre(Color{}.WithAlpha(0.7f), Color{}.WithAlpha(0.2f)));
 }
 
+TEST(CanvasGroup, AControlTakesTapsOnlyWhereItIsSeen) {
+    // A button from 540 to 740 across and 260 to 460 down, and over its left half a panel that takes no taps.
+    const auto clicksThrough = [](const std::string& cover, Vec2 point) {
+        CanvasScene scene{R"(
+- {name: B, Rect: {size: 200}, Button: , children: [{Panel: }]}
+- {name: Cover, Rect: {size: [100, 200]}, at: [-50, 0, 0], )" +
+                          cover + "}"};
+        int clicks = 0;
+        scene["B"].Get<Button>()->clicked.Add([&] { ++clicks; });
+        TapAt(scene.world, point);
+        return clicks;
+    };
+    const Vec2 middle{600, 360};
+    const Vec2 corner{545, 265};
+    const std::tuple<const char*, Vec2, int> cases[] = {
+        {"Panel: {taps: false}", middle, 0},
+        {R"(Panel: {taps: false, color: "#102030"})", middle, 0},
+        {R"(Panel: {taps: false, color: "#102030", bottomColor: "#000000/0.9"})", middle, 1},
+        {R"(Panel: {taps: false, color: "#FFFFFF/0.99"})", middle, 1},
+        {"Panel: {taps: false, padding: [0, 0, 50, 0]}", middle, 1},
+        {"Panel: {taps: false, radius: 999}", middle, 0},
+        {"Panel: {taps: false, radius: 999}", corner, 1},
+        {"Panel: {taps: false}", corner, 0},
+        {"Panel: {taps: false}, CanvasGroup: {alpha: 0.9}", middle, 1},
+        {"Text: {text: A label}", middle, 1},
+        {"Image: {picture: \"\"}", middle, 1},
+        {"Panel: {taps: false}", Vec2{700, 360}, 1},
+    };
+    for (const auto& [cover, point, clicks] : cases) {
+        EXPECT_EQ(clicksThrough(cover, point), clicks) << cover << " at " << point.x << ", " << point.y;
+    }
+}
+
+TEST(CanvasGroup, AnOpaquePanelOverNothingThatTakesTapsLetsThemPass) {
+    CanvasScene scene{R"(- {name: Label, Rect: {size: 200}, Panel: {taps: false}})"};
+    EXPECT_FALSE(scene.world.GetInput().Pick({640, 360}));
+}
+
 TEST(Slider, ReportsEachChangeOfItsValueWithinItsRange) {
     CanvasScene scene{"- {name: S, Rect: {size: [430, 50]}, Slider: {max: 10, whole: true}}"};
     Slider& slider = *scene["S"].Get<Slider>();
