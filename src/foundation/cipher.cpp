@@ -12,10 +12,14 @@ static_assert(build::kCipherKey.size() == kBlock && build::kCipherVector.size() 
 
 Crypt::Crypt() : cipher_{build::kCipherKey, build::kCipherVector} {}
 
-std::string Crypt::En(std::string_view text) {
+std::string Crypt::Padded(std::string_view text) {
     std::string padded{text};
     padded.resize((text.size() + kBlock - 1) / kBlock * kBlock, '\0');
-    return EncodeBase64(cipher_.Encrypt(padded));
+    return padded;
+}
+
+std::string Crypt::En(std::string_view text) {
+    return EncodeBase64(cipher_.Encrypt(Padded(text)));
 }
 
 std::string Crypt::De(std::string_view cryptText) {

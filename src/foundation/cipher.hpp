@@ -14,7 +14,10 @@ class Crypt : public Singleton<Crypt> {
 public:
     Crypt();
 
-    /// Enciphers the text, padded with zeros to whole blocks, into Base64.
+    /// The text as the cipher takes it in: padded with zeros to whole blocks. Texts that pad alike encipher
+    /// alike, so that the store holds them under one key.
+    [[nodiscard]] static std::string Padded(std::string_view text);
+    /// Enciphers the padded text into Base64.
     [[nodiscard]] std::string En(std::string_view text);
     /// Deciphers, leaving the padding on. Throws CodecError for a text that En cannot have made.
     [[nodiscard]] std::string De(std::string_view cryptText);

@@ -1,6 +1,8 @@
 #include "model/data.hpp"
 
+#include <chrono>
 #include <exception>
+#include <future>
 
 #include "foundation/routine_runner.hpp"
 #include "foundation/run_flags.hpp"
@@ -126,18 +128,31 @@ void Data::SaveObjectIds() {
     listedObjects_.insert(ids.begin(), ids.end());
 }
 
-void Data::BackUp(std::string_view s, Action ac, const Action& ngAc) {
+void Data::BackUp(std::function<std::string()> s, Action ac, Action ngAc) {
+    Ic::Ins().Do(TryBackUp(std::move(s), std::move(ac), std::move(ngAc)));
+}
+
+void Data::BackUp(std::string_view s, Action ac, Action ngAc) {
+    BackUp([text = std::string{s}] { return text; }, std::move(ac), std::move(ngAc));
+}
+
+Routine Data::TryBackUp(std::function<std::string()> s, Action ac, Action ngAc) {
+    // A large backup takes a good part of a second to unpack and read, which the title's frames must not wait
+    // for. The thread reaches nothing of the run: the text, and tables that never change.
+    std::future<BackupDictionary> trial =
+        std::async(std::launch::async, [s = std::move(s)] { return ReadBackup(s()); });
+    while (trial.wait_for(std::chrono::seconds{0}) != std::future_status::ready) co_await NextFrame();
     BackupDictionary backup;
     try {
-        backup = ReadBackup(s);
-    } catch (const std::runtime_error& refusal) {
+        backup = trial.get();
+    } catch (const std::exception& refusal) {
         Sc::Log(refusal.what());
         CallIfSet(ngAc);
-        return;
+        co_return;
     }
     isRestoring_ = true;
     Tmp::Ins().IsBackup = true;
-    Ic::Ins().Do(RestoreBackup(std::move(backup), std::move(ac)));
+    co_await RestoreBackup(std::move(backup), std::move(ac));
 }
 
 void Data::UpdateOtherIslandData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <unordered_set>
@@ -49,10 +50,13 @@ public:
     void DelObj(std::span<const int> oIds);
 
     void UpdateBackUpData() { BackUpData = CollectBackup(*this); }
-    /// Replaces the store with the unpacked backup `s`, wholly or not at all. When `s` does not load as a
-    /// game, `ngAc` runs at once and nothing has changed. Otherwise this sets `Tmp::IsBackup`, writes one key
-    /// a frame and calls `ac` once all is committed; the run can then save nothing more and has to quit.
-    void BackUp(std::string_view s, Action ac, const Action& ngAc);
+    /// Replaces the store with the backup that `s` unpacks, wholly or not at all. The unpacking and the trial
+    /// load run on a thread of their own while the frames go on. When the backup does not load as a game,
+    /// `ngAc` runs and nothing has changed. Otherwise this sets `Tmp::IsBackup`, writes one key a frame and
+    /// calls `ac` once all is committed; the run can then save nothing more and has to quit.
+    void BackUp(std::function<std::string()> s, Action ac, Action ngAc);
+    /// The same for a backup that is already unpacked.
+    void BackUp(std::string_view s, Action ac, Action ngAc);
     void UpdateOtherIslandData();
 
     BackupDictionary BackUpData;
@@ -61,6 +65,7 @@ public:
 
 private:
     Routine Load();
+    Routine TryBackUp(std::function<std::string()> s, Action ac, Action ngAc);
     void SaveObjectIds();
     template <class T>
     void Store(std::string_view key, const T& value);

@@ -6,7 +6,6 @@
 #include "foundation/device.hpp"
 #include "foundation/routine_runner.hpp"
 #include "foundation/run_flags.hpp"
-#include "foundation/text_compression.hpp"
 #include "foundation/time_manager.hpp"
 #include "foundation/version.hpp"
 #include "masterdata/language_manager.hpp"
@@ -50,14 +49,17 @@ HttpForm PlayerDataForm() {
             {"version", Version()}};
 }
 
-HttpForm BackupForm() {
+/// Nothing when the backup is larger than the server keeps or than a restore takes.
+std::optional<HttpForm> BackupForm() {
     const IlMng& island = IlMng::Ins();
     Data& data = Data::Ins();
     data.UpdateBackUpData();
-    return {{"backupid", island.BackUpId()},
-            {"pid", island.PlayerNo()},
-            {"data", Str::Compress(BackupToText(data.BackUpData))},
-            {"version", Version()}};
+    std::optional<std::string> packed = PackBackup(data.BackUpData);
+    if (!packed) return std::nullopt;
+    return HttpForm{{"backupid", island.BackUpId()},
+                    {"pid", island.PlayerNo()},
+                    {"data", std::move(*packed)},
+                    {"version", Version()}};
 }
 
 std::string NoAnswerText() {
@@ -114,7 +116,13 @@ void CmnMng::SetBackUp(bool isShowNgMsg, ReplyAction okAc, Action networkErrAc, 
         CallIfSet(okAc, reply);
     };
     const auto send = [=, this] {
-        Post(SET_BACK_UP, isShowNgMsg, BackupForm(), stored, networkErrAc, serverErrAc);
+        std::optional<HttpForm> form = BackupForm();
+        // The server would refuse it, or the restore: the game must not call that stored.
+        if (!form) {
+            Log::Write("The backup is too large to be restored, and was not sent", LogType::Warning);
+            return CallIfSet(refused);
+        }
+        Post(SET_BACK_UP, isShowNgMsg, std::move(form), stored, networkErrAc, serverErrAc);
     };
     Ic::Ins().Do(send, kBackupDelaySeconds);
 }

@@ -55,12 +55,11 @@ BackupReply ParseBackupReply(std::string_view reply) {
     const auto fields = Split(reply, kFieldSeparator);
     if (fields.size() > Status && fields[Status] == "LIMIT") return {BackupReply::Status::LimitReached, {}};
     if (fields.size() <= DataVersion || fields[Status] != kSuccess) return {};
-    try {
-        return {BackupReply::Status::Found,
-                Str::Unpack(fields[Packed], Cvt::Str2Int(fields[DataVersion]), kLargestBackupText)};
-    } catch (const CodecError&) {
-        return {};
-    }
+    return {BackupReply::Status::Found, std::string{fields[Packed]}, Cvt::Str2Int(fields[DataVersion])};
+}
+
+std::string UnpackBackup(const BackupReply& backup) {
+    return Str::Unpack(backup.packed, backup.dataVersion, kLargestBackupText);
 }
 
 std::optional<IslandList> ParseIslandList(std::string_view reply) {

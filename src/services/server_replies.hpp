@@ -10,7 +10,7 @@
 
 namespace qm {
 
-/// The readers of the server's replies. They take any text and never throw.
+/// The readers of the server's replies. They take any text and never throw, but for `UnpackBackup`.
 
 struct TimeReply {
     std::string newestVersion;
@@ -23,15 +23,19 @@ struct TimeReply {
 [[nodiscard]] bool IsSuccessReply(std::string_view reply);
 
 struct BackupReply {
-    /// `Missing` is also for a reply that is cut off or cannot be unpacked.
+    /// `Missing` is also for a reply that is cut off.
     enum class Status { Found, LimitReached, Missing };
 
     Status status = Status::Missing;
-    /// Unpacked, for `Data::BackUp`.
-    std::string text;
+    /// As it came, for `UnpackBackup`.
+    std::string packed;
+    int dataVersion = 0;
 };
 
 [[nodiscard]] BackupReply ParseBackupReply(std::string_view reply);
+/// The text for `Data::BackUp`, unpacked as its data version says. Throws CodecError when it is damaged or
+/// larger than a backup can be. It takes a while for a large one, so it is done on a thread of its own.
+[[nodiscard]] std::string UnpackBackup(const BackupReply& backup);
 
 /// Another player's island. All of it is a stranger's input.
 struct ListedIsland {

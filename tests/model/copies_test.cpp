@@ -1,5 +1,8 @@
+#include <chrono>
 #include <iostream>
+#include <thread>
 
+#include "foundation/json.hpp"
 #include "foundation/run_flags.hpp"
 #include "foundation/text_compression.hpp"
 #include "masterdata/tables/object_table.hpp"
@@ -8,6 +11,7 @@
 #include "model/save/visit_copy.hpp"
 #include "saved_state.hpp"
 #include "support/loaded_game.hpp"
+#include "support/mutator.hpp"
 
 namespace qm {
 namespace {
@@ -24,9 +28,20 @@ protected:
         run.Frames();
     }
 
+    /// Until the trial has refused the backup, or passed it and begun to write.
     void Restore(std::string_view text) {
         Data::Ins().BackUp(
             text, [this] { outcome = "restored"; }, [this] { outcome = "refused"; });
+        const auto start = std::chrono::steady_clock::now();
+        while (outcome.empty() && !Tmp::Ins().IsBackup) {
+            ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes{1});
+            std::this_thread::sleep_for(std::chrono::milliseconds{1});
+            run.Frames();
+        }
+    }
+
+    void FinishRestore() {
+        while (outcome.empty()) run.Frames();
     }
 
     [[nodiscard]] std::string With(const std::string& key, const std::optional<std::string>& text) const {
@@ -62,7 +77,7 @@ TEST_F(Backups, HoldEveryTableAndWhatIsStoredOfTheIsland) {
 
 TEST_F(Backups, ReplaceTheGameAndNothingOfTheOldRunGetsIn) {
     Restore(BackupToText(backup));
-    EXPECT_TRUE(Tmp::Ins().IsBackup);
+    ASSERT_TRUE(Tmp::Ins().IsBackup);
     for (int frame = 0; frame < 100 && outcome.empty(); ++frame) {
         IlMng::Ins().SetName("During");
         run.Frames();
@@ -91,6 +106,8 @@ TEST_F(Backups, AKillDuringTheCountLeavesTheOldGame) {
 
 TEST_F(Backups, AreRefusedUnlessTheyLoadAsAGame) {
     const BackupDictionary before = StoredTexts();
+    std::string panel392 = backup.at(SaveKeys::PanelKey(391));
+    panel392.replace(panel392.find("391"), 3, "392");
     const std::string texts[] = {
         "",
         "{}",
@@ -107,10 +124,20 @@ TEST_F(Backups, AreRefusedUnlessTheyLoadAsAGame) {
         WithoutObjects(std::nullopt),
         With("SAVE_PNL_LST390", std::nullopt),
         With("PADDING", std::string(17 << 20, ' ')),
+        // The store pads keys with zeros: this one would overwrite panel 391 with one that the load refuses.
+        With(SaveKeys::PanelKey(391) + '\0', panel392),
+        With(std::string{SaveKeys::SAVE_ISLAND} + '\0', backup.at("SAVE_ISLAND")),
+        // Keys that the game never writes.
+        With("SAVE_PNL_LST841", panel392),
+        With("SAVE_PNL_LST0392", panel392),
+        With("SAVE_PNL_LST-392", panel392),
+        With("SAVE_OBJ_DIC+1", backup.at("SAVE_OBJ_DIC1")),
+        With("SAVE_OBJ_DIC2147483648", backup.at("SAVE_OBJ_DIC1")),
+        With("SAVE_island", backup.at("SAVE_ISLAND")),
+        With("", "1"),
     };
     for (const std::string& text : texts) {
         Restore(text);
-        run.Frames();
         EXPECT_EQ(std::exchange(outcome, ""), "refused") << text.substr(0, 80);
     }
     EXPECT_FALSE(Tmp::Ins().IsBackup);
@@ -121,38 +148,140 @@ TEST_F(Backups, AreRefusedUnlessTheyLoadAsAGame) {
     EXPECT_EQ(IlMng::Ins().Name(), "Still here");
 }
 
-TEST_F(Backups, AFullIslandWithAFullBagTakesLessThanHalfOfTheLargestBackup) {
-    constexpr int kFullBag = 10'000;
+/// Every table as a text, apart from the count of plays, and from what the load's update of old records
+/// changes where it runs.
+std::string TablesText(const SaveTables& game) {
+    const bool recountsRecords = game.Ttr.IsComp && !game.Il.IsCompRcdCalc;
+    Il island = game.Il;
+    island.PlayCnt = 0;
+    island.IsCompRcdCalc = false;
+    std::string text;
+    const auto append = [&](const auto&... tables) { ((text += ToJsonText(tables) + '\n'), ...); };
+    append(game.PlayTime, game.QstRsTime, game.QuitTime, game.PnlArray, island, game.St, game.Ttr,
+           game.ObjDic, game.BookDic, game.QuestDic, game.ItemDic, game.ItemTime, game.AcvDic, game.ShopDic,
+           game.TtrDic, game.DvlpDic, game.DrsDic);
+    if (!recountsRecords) append(game.RcdDic);
+    return text;
+}
+
+/// Keys that lie close to the game's own.
+const std::vector<std::string> kNearKeys{
+    "SAVE_PNL_LST0", "SAVE_PNL_LST840", "SAVE_PNL_LST841", "SAVE_PNL_LST0390", "SAVE_PNL_LST-1",
+    "SAVE_PNL_LST",  "SAVE_OBJ_DIC0",   "SAVE_OBJ_DIC5",   "SAVE_OBJ_DIC05",   "SAVE_OBJ_DIC-5",
+    "SAVE_OBJ_DIC ", "SAVE_DRS_DIC",    "SAVE_ISLAND\t",   "save_island",      "SAVE_OBJ_DIC99999999999"};
+
+TEST_F(Backups, WhatTheTrialAcceptsLoadsAfterTheRestoreToTheTablesItRead) {
+    Mutator mutator;
+    int accepted = 0;
+    for (int attempt = 0; attempt < Mutator::Runs() / 2 && !HasFailure(); ++attempt) {
+        SCOPED_TRACE(attempt);
+        BackupDictionary damaged = backup;
+        for (std::size_t left = 1 + mutator.Below(2); left > 0; --left) {
+            const auto entry = damaged.nth(mutator.Below(damaged.size()));
+            const std::string key = entry->first;
+            const std::string value = entry->second;
+            switch (mutator.Below(5)) {
+                case 0:
+                    damaged[key + std::string(1 + mutator.Below(16), '\0')] = mutator.Mutate(value);
+                    break;
+                case 1: damaged[mutator.AnyOf(kNearKeys)] = value; break;
+                case 2: damaged[SaveKeys::PanelKey(mutator.Between(0, Grid::kPanelCount - 1))] = value; break;
+                case 3: damaged.erase(key); break;
+                default: damaged[key] = mutator.Mutate(value.substr(0, value.find('\0')));
+            }
+        }
+        const std::string text = BackupToText(damaged);
+        SaveTables tried;
+        bool isAccepted = true;
+        try {
+            std::ignore = ReadBackup(text, tried);
+        } catch (const std::runtime_error&) {
+            isAccepted = false;
+        }
+
+        const BackupDictionary before = StoredTexts();
+        Restore(text);
+        FinishRestore();
+        EXPECT_EQ(std::exchange(outcome, ""), isAccepted ? "restored" : "refused");
+        if (!isAccepted) {
+            EXPECT_TRUE(StoredTexts() == before);
+            continue;
+        }
+        ++accepted;
+        run.Relaunch();
+        ASSERT_NO_THROW(Load());
+        EXPECT_EQ(TablesText(Data::Ins()), TablesText(tried));
+        // The next attempt starts from the game of the backup.
+        Heard();
+    }
+    EXPECT_GT(accepted, 0);
+}
+
+TEST_F(Backups, WhatTheServerKeepsOfAFullIslandRestores) {
     Data::Ins().Il.Lv = Def::IL_MAX_LV;
     for (int id = 0; id < Grid::kPanelCount; ++id) {
         if (!PnlMng::Ins().GetPnl(id).HasLd()) Plant(ObjId::Tr_Coin1, id, ObjDef::MAX_LV);
     }
+    for (const Item* item : ItemMng::Ins().GetBagList()) Give(item->Id, Count::kMost);
     const auto goods = ObjMng::Ins().GetObjBsList(ObjBs::Types::Goods);
     OrderedMap<int, Obj>& objects = Data::Ins().ObjDic;
-    for (int i = 0; i < kFullBag; ++i) {
-        const int id = static_cast<int>(objects.size());
-        Obj object{id, goods[i % goods.size()]->Id};
-        object.Lv = ObjDef::MAX_LV;
-        objects.emplace(id, object);
-    }
-    ObjMng::Ins().SaveAll();
-    for (const Item* item : ItemMng::Ins().GetBagList()) Give(item->Id, Count::kMost);
-    run.Frames();
+    for (const int bag : {10'000, 40'000}) {
+        while (static_cast<int>(objects.size()) < Grid::kPanelCount + bag) {
+            const int id = static_cast<int>(objects.size());
+            Obj object{id, goods[id % goods.size()]->Id};
+            object.Lv = ObjDef::MAX_LV;
+            objects.emplace(id, object);
+        }
+        ObjMng::Ins().SaveAll();
+        run.Frames();
 
-    const std::string text = BackupToText(CollectBackup(Data::Ins()));
-    std::cout << "A full island with " << kFullBag << " objects in the bag: " << text.size()
-              << " bytes of backup\n";
-    EXPECT_LE(text.size() * 2, kLargestBackupText);
-    EXPECT_EQ(Str::Decompress(Str::Compress(text), kLargestBackupText), text);
-    Restore(text);
-    run.Frames();
-    EXPECT_TRUE(Tmp::Ins().IsBackup);
+        const BackupDictionary game = CollectBackup(Data::Ins());
+        const std::optional<std::string> packed = PackBackup(game);
+        ASSERT_TRUE(packed);
+        std::cout << "A full island with " << bag << " goods in the bag: " << game.size() << " keys, "
+                  << BackupToText(game).size() << " bytes of text, " << packed->size() << " packed\n";
+        EXPECT_NO_THROW(std::ignore = ReadBackup(Str::Decompress(*packed, kLargestBackupText)));
+    }
+}
+
+TEST_F(Backups, AreNotPackedWhenTheServerOrARestoreWouldRefuseThem) {
+    const auto sized = [&](std::size_t keys, std::size_t textBytes, const std::function<char()>& letter) {
+        BackupDictionary made = backup;
+        for (int id = 0; made.size() < keys; ++id) made.emplace(SaveKeys::ObjectKey(1000 + id), "");
+        std::string& text = made[std::string{SaveKeys::SAVE_DVLP_DIC}];
+        text.clear();
+        // None of the letters needs escaping, so each adds one byte.
+        for (std::size_t size = BackupToText(made).size(); size < textBytes; ++size) text += letter();
+        return made;
+    };
+    Dice dice;
+    const auto space = [] { return ' '; };
+    const auto noise = [&] {
+        return "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"[dice.Below(64)];
+    };
+    EXPECT_TRUE(PackBackup(sized(kMostBackupKeys, kLargestBackupText, space)));
+    EXPECT_FALSE(PackBackup(sized(kMostBackupKeys + 1, 0, space)));
+    EXPECT_FALSE(PackBackup(sized(0, kLargestBackupText + 1, space)));
+    // Text that does not pack: the server's limit is the one that it meets.
+    EXPECT_FALSE(PackBackup(sized(0, kLargestPackedBackup * 3 / 2, noise)));
+    EXPECT_TRUE(PackBackup(sized(0, kLargestPackedBackup / 2, noise)));
 }
 
 TEST_F(Backups, AreRefusedBeyondTheLargestBackup) {
-    Restore(With("PADDING", std::string(kLargestBackupText, ' ')));
-    run.Frames();
-    EXPECT_EQ(outcome, "refused");
+    BackupDictionary large = backup;
+    large[std::string{SaveKeys::SAVE_DVLP_DIC}] = "";
+    const std::size_t rest = kLargestBackupText - BackupToText(large).size();
+    large[std::string{SaveKeys::SAVE_DVLP_DIC}] = std::string(rest, ' ');
+    ASSERT_EQ(BackupToText(large).size(), kLargestBackupText);
+    EXPECT_NO_THROW(std::ignore = ReadBackup(BackupToText(large)));
+    large[std::string{SaveKeys::SAVE_DVLP_DIC}] += ' ';
+    Restore(BackupToText(large));
+    EXPECT_EQ(std::exchange(outcome, ""), "refused");
+
+    BackupDictionary many = backup;
+    for (int id = 1000; many.size() <= kMostBackupKeys; ++id) many.emplace(SaveKeys::ObjectKey(id), "");
+    Restore(BackupToText(many));
+    EXPECT_EQ(std::exchange(outcome, ""), "refused");
 }
 
 class VisitCopies : public LoadedGame {

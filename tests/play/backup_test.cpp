@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "foundation/json.hpp"
+#include "foundation/save_store.hpp"
 #include "masterdata/language_manager.hpp"
 #include "model/island_manager.hpp"
 #include "play/online_world.hpp"
+#include "services/server_replies.hpp"
 
 namespace qm {
 namespace {
@@ -50,6 +52,34 @@ TEST(Backup, FromTheMenuIsRestoredInAnotherDataFolderToTheSameGame) {
     after.Kill();
     after.Launch();
     EXPECT_EQ(Possessions(after), possessions);
+}
+
+TEST(Backup, TheServerKeepsTheLargestThatTheGameSends) {
+    OnlineWorld world;
+    const auto stores = [&](std::size_t size) {
+        const HttpForm form{
+            {"backupid", "Q0123456789"}, {"pid", "P1"}, {"data", std::string(size, 'A')}, {"version", "26"}};
+        return IsSuccessReply(world.Ask("backup_put.php", form).text);
+    };
+    EXPECT_TRUE(stores(kLargestPackedBackup));
+    EXPECT_FALSE(stores(kLargestPackedBackup + 4));
+}
+
+TEST(Backup, OneTooLargeToRestoreIsNotSentAndNotReportedStored) {
+    OnlineWorld world;
+    Player player{IslandAfterTutorial(), world.Options()};
+    // Never read, but carried: it packs to almost nothing, and leaves the text too long to restore.
+    Sd::Set(SaveKeys::SAVE_DVLP_DIC, std::string(kLargestBackupText, ' '));
+    player.Frames();
+    const auto backups = CallsOf(player, "backup_put.php");
+    TapInMenu(player, "SetBackUpBtn");
+    player.Yes();
+    player.WaitUntil([&] { return static_cast<bool>(player.Dialog()); }, 10);
+    EXPECT_EQ(player.Message(), Lm::Get(Lk::MsgCmnServerErr));
+    player.Ok();
+    SitOutTheWait(player);
+    EXPECT_FALSE(player.Dialog());
+    EXPECT_EQ(CallsOf(player, "backup_put.php"), backups);
 }
 
 TEST(Backup, IsRefusedForAnUnknownCodeAndOnTheThirdFetchOfADay) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/platform/codecs.hpp"
 #include "foundation/text_compression.hpp"
 #include "model/save/backup.hpp"
 #include "support/mutator.hpp"
@@ -12,14 +13,27 @@ namespace {
 using namespace ::testing;
 using enum BackupReply::Status;
 
+/// The backup that a reply carries, or "" where it has none or its text does not unpack.
+std::string Unpacked(std::string_view reply) {
+    const BackupReply backup = ParseBackupReply(reply);
+    try {
+        return backup.status == Found ? UnpackBackup(backup) : "";
+    } catch (const CodecError&) {
+        return "";
+    }
+}
+
 TEST(ServerReplies, ABackupIsUnpackedByItsVersion) {
     const std::string gzip = "#SUCCESS#" + Str::Compress("game");
     const std::string deflate = "#SUCCESS#" + Str::compression("game");
     for (const std::string& reply : {gzip + "#19", deflate + "#18", deflate + "#old"}) {
-        EXPECT_THAT(ParseBackupReply(reply), FieldsAre(Found, "game")) << reply;
+        EXPECT_EQ(Unpacked(reply), "game") << reply;
     }
-    for (const std::string& reply :
-         {gzip, gzip + "#18", deflate + "#19", std::string{"LIMIT"}, std::string{}}) {
+    for (const std::string& reply : {gzip + "#18", deflate + "#19"}) {
+        EXPECT_EQ(ParseBackupReply(reply).status, Found) << reply;
+        EXPECT_THROW(std::ignore = UnpackBackup(ParseBackupReply(reply)), CodecError) << reply;
+    }
+    for (const std::string& reply : {gzip, std::string{"LIMIT"}, std::string{}}) {
         EXPECT_EQ(ParseBackupReply(reply).status, Missing) << reply;
     }
     EXPECT_EQ(ParseBackupReply("#LIMIT").status, LimitReached);
@@ -30,7 +44,7 @@ TEST(ServerReplies, UnpackingABackupStopsAtTheLargestOne) {
         const std::string text(size, ' ');
         for (const std::string& reply :
              {"#SUCCESS#" + Str::Compress(text) + "#19", "#SUCCESS#" + Str::compression(text) + "#18"}) {
-            EXPECT_EQ(ParseBackupReply(reply).status, size == kLargestBackupText ? Found : Missing) << size;
+            EXPECT_EQ(Unpacked(reply).size(), size == kLargestBackupText ? size : 0) << size;
         }
     }
 }
@@ -55,7 +69,7 @@ TEST(ServerReplies, NoMutatedReplyThrowsOrGivesADamagedBackup) {
         SCOPED_TRACE(reply);
         EXPECT_NO_THROW(std::ignore = ParseTimeReply(reply));
         EXPECT_NO_THROW(std::ignore = ParseIslandList(reply));
-        EXPECT_THAT(ParseBackupReply(reply).text, AnyOf("", "game"));
+        EXPECT_THAT(Unpacked(reply), AnyOf("", "game"));
     }
 }
 

@@ -1,9 +1,14 @@
 #include "model/save/backup.hpp"
 
 #include <array>
+#include <charconv>
+#include <limits>
+#include <unordered_set>
 
+#include "foundation/cipher.hpp"
 #include "foundation/format.hpp"
 #include "foundation/save_store.hpp"
+#include "foundation/text_compression.hpp"
 #include "masterdata/language_manager.hpp"
 #include "model/grid.hpp"
 #include "model/lists.hpp"
@@ -14,8 +19,6 @@
 
 namespace qm {
 namespace {
-
-constexpr std::size_t kMostKeys = 150'000;
 
 constexpr std::array kTableKeys{
     SaveKeys::SAVE_PLAY_TIME, SaveKeys::SAVE_QST_RESET_TIME, SaveKeys::SAVE_QUIT_TIME,
@@ -37,7 +40,7 @@ BackupDictionary ParseDictionary(std::string_view text) {
             parsed.get_to(key);
         } else {
             backup[key] = parsed.get<std::string>();
-            Require(backup.size() <= kMostKeys, "A backup has too many keys");
+            Require(backup.size() <= kMostBackupKeys, "A backup has too many keys");
         }
         return false;
     };
@@ -46,7 +49,26 @@ BackupDictionary ParseDictionary(std::string_view text) {
     return backup;
 }
 
+/// As `std::to_string` writes a number from 0 to `most`: no sign, and no zero in front.
+bool IsWrittenNumber(std::string_view digits, int most) {
+    int number = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, number);
+    return error == std::errc{} && stop == end && number >= 0 && number <= most &&
+           std::to_string(number) == digits;
+}
+
 }  // namespace
+
+bool IsSaveKey(std::string_view key) {
+    if (std::ranges::find(kTableKeys, key) != kTableKeys.end()) return true;
+    if (key == SaveKeys::SAVE_DRS_DIC || key == SaveKeys::SAVE_OBJ_DIC) return true;
+    for (const auto& [prefix, most] : {std::pair{SaveKeys::SAVE_PNL_LST, Grid::kPanelCount - 1},
+                                       std::pair{SaveKeys::SAVE_OBJ_DIC, std::numeric_limits<int>::max()}}) {
+        if (key.starts_with(prefix)) return IsWrittenNumber(key.substr(prefix.size()), most);
+    }
+    return false;
+}
 
 BackupDictionary CollectBackup(const SaveTables& tables) {
     BackupDictionary backup;
@@ -70,25 +92,50 @@ std::string BackupToText(const BackupDictionary& backup) {
     return '{' + members + '}';
 }
 
-BackupDictionary ReadBackup(std::string_view text) {
+std::optional<std::string> PackBackup(const BackupDictionary& backup) {
+    if (backup.size() > kMostBackupKeys) return std::nullopt;
+    const std::string text = BackupToText(backup);
+    if (text.size() > kLargestBackupText) return std::nullopt;
+    std::string packed = Str::Compress(text);
+    if (packed.size() > kLargestPackedBackup) return std::nullopt;
+    return packed;
+}
+
+BackupDictionary ReadBackup(std::string_view text, SaveTables& tried) {
     Require(text.size() <= kLargestBackupText, "A backup is too large");
     BackupDictionary backup = ParseDictionary(text);
-    const auto source = [&](std::string_view key) {
+    // The restore writes every pair as it is, so the trial must read what the store will then hold: the
+    // cipher pads keys, and "K" and "K\0" would be one key, the later pair winning. A key that the game does
+    // not save under is refused as well, rather than left out: no backup of the game holds one, so the text
+    // is damaged or not a backup of this game, and the player's own save is worth more than a guess.
+    std::unordered_set<std::string> storedKeys;
+    for (const auto& [key, value] : backup) {
+        Require(storedKeys.insert(Crypt::Padded(key)).second,
+                "A backup holds two keys that are stored as one");
+        Require(IsSaveKey(key), "A backup holds a key that the game does not save under");
+    }
+    const auto source = [&](std::string_view key) -> std::optional<std::string> {
         const auto entry = backup.find(std::string{key});
-        return entry == backup.end() ? std::nullopt : std::optional{entry->second};
+        if (entry == backup.end()) return std::nullopt;
+        return Crypt::Padded(entry->second);
     };
 
+    // Save keys have no zeros to lose, so the store will list them as they are here.
     const auto keys = [&] { return KeysOf(backup); };
 
-    SaveTables game;
     int step = 0;
-    const SaveFindings found = ReadSave({.text = source, .keys = keys}, game, step);
+    const SaveFindings found = ReadSave({.text = source, .keys = keys}, tried, step);
     // The load would fill these gaps with a new island, and that must not take the place of the player's.
     const bool hasIsland = !source(SaveKeys::SAVE_ISLAND).value_or("").empty();
     Require(hasIsland && found.hadPanels && found.hadObjects && found.objectsRead > 0,
             "A backup holds no game");
     Require(!found.hadCountsOutOfRange, "A backup holds a count that is out of range");
     return backup;
+}
+
+BackupDictionary ReadBackup(std::string_view text) {
+    SaveTables tried;
+    return ReadBackup(text, tried);
 }
 
 Routine RestoreBackup(BackupDictionary backup, Action done) {

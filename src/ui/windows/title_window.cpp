@@ -40,10 +40,11 @@ void FinishRestore() {
 }
 
 void Restore(const std::string& reply) {
-    const BackupReply backup = ParseBackupReply(reply);
+    BackupReply backup = ParseBackupReply(reply);
     switch (backup.status) {
         case BackupReply::Status::Found:
-            return Data::Ins().BackUp(backup.text, FinishRestore, [] { FailRestore(Lk::MsgBackupGetNg); });
+            return Data::Ins().BackUp([backup = std::move(backup)] { return UnpackBackup(backup); },
+                                      FinishRestore, [] { FailRestore(Lk::MsgBackupGetNg); });
         case BackupReply::Status::LimitReached: return FailRestore(Lk::MsgBackupGetLimit);
         case BackupReply::Status::Missing: return FailRestore(Lk::MsgBackupGetNg);
     }
