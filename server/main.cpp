@@ -38,7 +38,7 @@ void Serve(const qm::server::Options& options) {
 
     constexpr timespec kHealthInterval{.tv_sec = 1};
     while (sigtimedwait(&stopSignals, nullptr, &kHealthInterval) < 0) {
-        if (!server.IsServing()) throw std::runtime_error("the listening socket has failed");
+        if (const auto failure = server.Failure()) throw std::runtime_error(*failure);
     }
 }
 

@@ -119,6 +119,9 @@ std::string Scripts::PutBackup(const Call& call) {
             true);
     } catch (const Refusal&) {
         throw;
+    } catch (const DiskFailure&) {
+        // The backup may well be stored, and readable, under the new code.
+        throw;
     } catch (...) {
         if (isNewCode) newCodes_.Refund(call.Client, day);
         throw;

@@ -36,6 +36,9 @@ public:
     /// backup_get.php
     [[nodiscard]] std::string GetBackup(const Call& call);
 
+    /// True once nothing more can be written; see `DiskFailure`.
+    [[nodiscard]] bool HasDiskFailed() const { return store_.HasDiskFailed(); }
+
 private:
     Store store_;
     AddressLimit wrongCodes_{kWrongCodesPerAddressAndDay};

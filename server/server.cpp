@@ -55,6 +55,7 @@ public:
     }
 
     [[nodiscard]] bool IsServing() const { return http_.is_running(); }
+    [[nodiscard]] bool HasDiskFailed() const { return scripts_.HasDiskFailed(); }
     [[nodiscard]] const Options& Settings() const { return options_; }
 
 private:
@@ -105,6 +106,15 @@ std::string Server::Url() const {
 
 bool Server::IsServing() const {
     return listener_->IsServing();
+}
+
+std::optional<std::string> Server::Failure() const {
+    if (listener_->HasDiskFailed()) {
+        return "the disk failed to store a write, so nobody can tell what the database holds; stopping, so "
+               "that the next start recovers it from its log";
+    }
+    if (!IsServing()) return "the listening socket has failed";
+    return std::nullopt;
 }
 
 }  // namespace qm::server

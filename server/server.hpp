@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "server/clock.hpp"
@@ -39,6 +40,10 @@ public:
 
     /// False once the system has broken the listening socket.
     [[nodiscard]] bool IsServing() const;
+
+    /// Why the server cannot go on, and must stop: its listening socket broke, or the disk failed to store a
+    /// write. Nothing while it can.
+    [[nodiscard]] std::optional<std::string> Failure() const;
 
 private:
     class Listener;

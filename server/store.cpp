@@ -1,6 +1,7 @@
 #include "server/store.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -115,10 +116,12 @@ public:
     }
 
     /// Returns once all that was written before the mark is on the disk. A sync that begins later covers
-    /// every mark made before it, so whoever finds none running syncs for all that wait.
+    /// every mark made before it, so whoever finds none running syncs for all that wait. Once a sync has
+    /// failed, throws for every mark that was not synced before.
     void Sync(std::uint64_t mark) {
         std::unique_lock lock(mutex_);
         while (synced_ < mark) {
+            CheckDisk();
             if (isSyncing_) {
                 syncs_.wait(lock);
                 continue;
@@ -131,9 +134,18 @@ public:
             lock.lock();
             isSyncing_ = false;
             syncs_.notify_all();
-            if (!isSynced)
-                throw std::system_error(error, std::generic_category(), "cannot sync the database");
+            if (!isSynced) failure_ = error;
+            CheckDisk();
             synced_ = std::max(synced_, covered);
+        }
+    }
+
+    [[nodiscard]] bool HasFailed() const { return failure_ != 0; }
+
+    /// Throws once a sync has failed.
+    void CheckDisk() const {
+        if (const int failure = failure_) {
+            throw DiskFailure(failure, std::generic_category(), "cannot sync the database");
         }
     }
 
@@ -144,6 +156,8 @@ private:
     std::uint64_t marked_ = 0;
     std::uint64_t synced_ = 0;
     bool isSyncing_ = false;
+    /// The error of the sync that failed, if one has.
+    std::atomic<int> failure_ = 0;
 };
 
 /// The one connection that writes, and the writes of all threads that wait for it.
@@ -155,8 +169,20 @@ private:
 class Store::Writer {
 public:
     explicit Writer(const std::filesystem::path& file) : db_(Created(file)), log_(file.string() + "-wal") {}
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    /// After a failed sync the log is all that may hold the latest writes, and copying it into the database
+    /// as a close does would only write more to a disk that cannot be trusted.
+    ~Writer() {
+        if (log_.HasFailed())
+            sqlite3_db_config(db_.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+
+    [[nodiscard]] bool HasDiskFailed() const { return log_.HasFailed(); }
 
     void Write(const std::function<void()>& writes, bool durably) {
+        log_.CheckDisk();
         Job job{.Writes = &writes};
         std::unique_lock lock(mutex_);
         queue_.push_back(&job);
@@ -200,6 +226,8 @@ private:
 
     void Commit(const std::vector<Job*>& batch) {
         try {
+            // Writes that waited while a sync failed are not made either.
+            log_.CheckDisk();
             Use {
                 begin_
                 } -> exec();
@@ -330,6 +358,10 @@ Store::~Store() = default;
 
 void Store::Write(const std::function<void()>& writes, bool durably) {
     writer_->Write(writes, durably);
+}
+
+bool Store::HasDiskFailed() const {
+    return writer_->HasDiskFailed();
 }
 
 void Store::PutIsland(const Island& island) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace qm::server {
@@ -27,6 +28,14 @@ struct Backup {
     std::int64_t Version = 0;
 };
 
+/// The disk failed to store what was written. Nobody can tell then what the file holds: a sync that is tried
+/// again may succeed without the data that the failed one lost. So the store writes nothing more, and leaves
+/// its log as it is for the next start to recover from.
+class DiskFailure : public std::system_error {
+public:
+    using std::system_error::system_error;
+};
+
 /// The server's database, for any number of threads at once. Failures throw.
 ///
 /// All writes go through `Write`, which commits those of several threads together: one wait for the disk
@@ -43,8 +52,12 @@ public:
     /// Runs `writes`, on some thread, in a transaction that it may share with the writes of other threads,
     /// and returns once that is committed: the writes then survive the death of the process, and with
     /// `durably` a power cut too. What `writes` throws undoes its own writes alone and is thrown here; a
-    /// failed commit is thrown to every caller whose writes it held.
+    /// failed commit is thrown to every caller whose writes it held. A `DiskFailure` means that the writes
+    /// may or may not be stored, and every later call throws one too, without writing.
     void Write(const std::function<void()>& writes, bool durably);
+
+    /// True once a `DiskFailure` has been thrown.
+    [[nodiscard]] bool HasDiskFailed() const;
 
     // Only inside the `writes` of `Write`, whose transaction they see.
 

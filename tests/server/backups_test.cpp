@@ -1,3 +1,4 @@
+#include <fstream>
 #include <future>
 #include <random>
 
@@ -65,6 +66,19 @@ TEST_F(Backups, AFailedWriteHasAnErrorStatusAndTheServerRecovers) {
     EXPECT_EQ(client.GetBackup(kCode), kFound);
     EXPECT_EQ(client.PutBackup(kCode, kAnn, "CCCC"), 200);
     EXPECT_EQ(client.GetBackup(kCode), "#SUCCESS#CCCC#26");
+}
+
+TEST_F(Backups, AfterAFailedSyncNothingIsAnsweredAsStoredNorWrittenAgain) {
+    const auto failing = Database().parent_path() / "failing-disk";
+    ASSERT_TRUE(std::ofstream{failing});
+    EXPECT_EQ(client.PutBackup(NthCode(1), kBob, "BBBB"), 500);
+    EXPECT_THAT(Log(), HasSubstr("/backup_put.php 500: cannot sync the database"));
+
+    // Nobody can tell what the disk holds now, so nothing more is written, even once it seems to work.
+    std::filesystem::remove(failing);
+    EXPECT_EQ(client.PutBackup(kCode, kAnn, "CCCC"), 500);
+    EXPECT_EQ(client.PutIsland(IslandForm(kBob)), 500);
+    EXPECT_THAT(Running().Failure(), testing::Optional(HasSubstr("the disk failed")));
 }
 
 TEST_F(Backups, WhateverElseIsTypedIsNotFound) {

@@ -98,6 +98,7 @@ protected:
     void Wait(std::chrono::seconds time) { now_ = now_.load() + time; }
     [[nodiscard]] Client From(const std::string& forwardedFor) const { return {client.Port, forwardedFor}; }
     [[nodiscard]] std::string Log();
+    [[nodiscard]] const Server& Running() const { return *server_; }
 
     Client client;
 

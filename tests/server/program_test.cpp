@@ -18,9 +18,14 @@ using testing::MatchesRegex;
 
 /// The real program, nine hours ahead of UTC, started and read up to its first line.
 struct Process : ShellProcess {
-    explicit Process(const std::filesystem::path& database, int port = 0)
-        : ShellProcess{fmt::format("env TZ=JST-9 '{}' --db '{}' --port {}", QUILLMERE_SERVER_PROGRAM,
+    explicit Process(const std::filesystem::path& database, int port = 0, bool onAFailingDisk = false)
+        : ShellProcess{fmt::format("env TZ=JST-9 {} '{}' --db '{}' --port {}",
+                                   onAFailingDisk ? kFailingDisk : "", QUILLMERE_SERVER_PROGRAM,
                                    database.string(), port)} {}
+
+    /// The sanitizers' runtime would rather come first, but it works after the preloaded disk too.
+    static constexpr const char* kFailingDisk =
+        "LD_PRELOAD='" QUILLMERE_FAILING_DISK "' ASAN_OPTIONS=verify_asan_link_order=0";
 
     [[nodiscard]] Client Connect() const { return {std::stoi(FirstLine.substr(FirstLine.rfind(':') + 1))}; }
 
@@ -99,6 +104,30 @@ TEST_F(Program, EveryAnsweredBackupSurvivesAKill) {
     for (const std::string& code : answered) {
         EXPECT_EQ(second.Connect().GetBackup(code), "#SUCCESS#AAAA#26") << code;
     }
+}
+
+TEST_F(Program, StopsWhenTheDiskFailsAndTheNextStartRecoversFromTheLog) {
+    const auto failing = Database().parent_path() / "failing-disk";
+    {
+        Process server(Database(), 0, true);
+        ASSERT_EQ(server.Connect().PutBackup(kCode, kAnn, "AAAA"), 200);
+        ASSERT_TRUE(std::ofstream{failing});
+        EXPECT_NE(server.Connect().PutBackup(kCode, kAnn, "BBBB"), 200);
+        for (int wait = 0; wait < 300 && !server.HasEnded(); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds{100});
+        }
+        ASSERT_TRUE(server.HasEnded()) << "the server went on after the disk failed";
+        EXPECT_THAT(server.ReadAll(), HasSubstr("quillmere-server: the disk failed"));
+        EXPECT_EQ(server.Wait(), 1);
+    }
+    EXPECT_TRUE(std::filesystem::exists(Database().string() + "-wal"))
+        << "the log was folded in on a bad disk";
+
+    std::filesystem::remove(failing);
+    const Process again(Database());
+    EXPECT_THAT(again.Connect().GetBackup(kCode), testing::AnyOf("#SUCCESS#AAAA#26", "#SUCCESS#BBBB#26"));
+    EXPECT_EQ(again.Connect().PutBackup(kCode, kAnn, "CCCC"), 200);
+    EXPECT_EQ(again.Connect().GetBackup(kCode), "#SUCCESS#CCCC#26");
 }
 
 TEST_F(Program, TellsTheTimeOfItsOwnZone) {
