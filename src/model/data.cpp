@@ -18,6 +18,10 @@
 namespace qm {
 namespace {
 
+/// What each frame gives a backup's trial of its time: most of what a frame at 30 a second sleeps. So the
+/// wait window goes on moving, and the frames that a trial takes depend little on how fast the machine is.
+constexpr std::chrono::milliseconds kTrialWaitEachFrame{10};
+
 std::optional<std::string> ReadStore(std::string_view key) {
     std::string text;
     return Sd::Get(key, text) ? std::optional{std::move(text)} : std::nullopt;
@@ -141,7 +145,7 @@ Routine Data::TryBackUp(std::function<std::string()> s, Action ac, Action ngAc) 
     // for. The thread reaches nothing of the run: the text, and tables that never change.
     std::future<BackupDictionary> trial =
         std::async(std::launch::async, [s = std::move(s)] { return ReadBackup(s()); });
-    while (trial.wait_for(std::chrono::seconds{0}) != std::future_status::ready) co_await NextFrame();
+    while (trial.wait_for(kTrialWaitEachFrame) != std::future_status::ready) co_await NextFrame();
     BackupDictionary backup;
     try {
         backup = trial.get();
