@@ -81,8 +81,7 @@ std::vector<Visibility> VisibilitiesOf(const std::vector<Layer>& layers) {
 /// A control takes taps only where it is seen: under something drawn whole and unfaded, the tap stays with
 /// what hides it, even when that takes no taps of its own. Where nothing would have taken the tap, it goes
 /// on past the canvas as before.
-Node Topmost(const std::vector<Layer>& layers, Vec2 screenPoint) {
-    const std::vector<Visibility> shown = VisibilitiesOf(layers);
+Node Topmost(const std::vector<Layer>& layers, const std::vector<Visibility>& shown, Vec2 screenPoint) {
     Node hiding;
     for (std::size_t i = layers.size(); i-- > 0;) {
         const Layer& layer = layers[i];
@@ -146,8 +145,9 @@ Vec2 Canvas::CanvasToScreen(Vec2 point) const {
 
 void Canvas::Draw(Painter& painter) const {
     const std::vector<Layer> layers = LayersOf(*this);
-    const auto hovered = NearestAbove<Control>(Topmost(layers, GetWorld().GetInput().PointerPosition()));
     const std::vector<Visibility> shown = VisibilitiesOf(layers);
+    const auto hovered =
+        NearestAbove<Control>(Topmost(layers, shown, GetWorld().GetInput().PointerPosition()));
     std::vector<Color> tints(layers.size());
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const Layer& layer = layers[i];
@@ -169,7 +169,8 @@ void Canvas::Draw(Painter& painter) const {
 }
 
 Node Canvas::Pick(Vec2 screenPoint) {
-    return Topmost(LayersOf(*this), screenPoint);
+    const std::vector<Layer> layers = LayersOf(*this);
+    return Topmost(layers, VisibilitiesOf(layers), screenPoint);
 }
 
 }  // namespace qm
