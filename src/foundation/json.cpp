@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/stopping.hpp"
+
 namespace qm {
 namespace {
 
@@ -32,6 +34,7 @@ void RefuseCostlyShape(std::string_view text, int mostMembers) {
 }  // namespace
 
 Json ParseJson(std::string_view text, int mostMembers) {
+    Stopping::ThrowIfAsked();
     while (text.ends_with('\0')) text.remove_suffix(1);
     RefuseCostlyShape(text, mostMembers);
     try {

@@ -3,6 +3,10 @@
 #include <chrono>
 #include <exception>
 #include <future>
+#include <stop_token>
+#include <thread>
+
+#include "engine/core/stopping.hpp"
 
 #include "foundation/routine_runner.hpp"
 #include "foundation/run_flags.hpp"
@@ -21,6 +25,50 @@ namespace {
 /// What each frame gives a backup's trial of its time: most of what a frame at 30 a second sleeps. So the
 /// wait window goes on moving, and the frames that a trial takes depend little on how fast the machine is.
 constexpr std::chrono::milliseconds kTrialWaitEachFrame{10};
+
+/// A backup's unpacking and trial, on a thread of their own. The thread reaches nothing of the run: the text,
+/// and tables that never change. Ending the trial before it is done asks the thread to stop and waits for it,
+/// which takes a few milliseconds: a quit must not wait for the trial of a large backup, nor leave a thread
+/// behind that reads the tables as they go.
+class BackupTrial {
+public:
+    explicit BackupTrial(std::function<std::string()> unpack)
+        : thread_{[this, unpack = std::move(unpack)](std::stop_token stop) {
+              const Stopping::Scope scope{std::move(stop)};
+              try {
+                  outcome_.set_value(ReadBackup(unpack()));
+              } catch (...) {
+                  outcome_.set_exception(std::current_exception());
+              }
+          }} {}
+    BackupTrial(const BackupTrial&) = delete;
+    BackupTrial& operator=(const BackupTrial&) = delete;
+
+    /// Waits for it at most `most`.
+    [[nodiscard]] bool IsDone(std::chrono::milliseconds most) const {
+        return result_.wait_for(most) == std::future_status::ready;
+    }
+    /// Throws why the backup was refused.
+    [[nodiscard]] BackupDictionary Take() { return result_.get(); }
+
+private:
+    std::promise<BackupDictionary> outcome_;
+    std::future<BackupDictionary> result_ = outcome_.get_future();
+    /// Last, so that it is stopped and joined before the rest goes.
+    std::jthread thread_;
+};
+
+/// Clears a flag when it goes, however the routine that holds it ends.
+class Raised {
+public:
+    explicit Raised(bool& flag) : flag_{flag} { flag_ = true; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+    ~Raised() { flag_ = false; }
+
+private:
+    bool& flag_;
+};
 
 std::optional<std::string> ReadStore(std::string_view key) {
     std::string text;
@@ -141,18 +189,26 @@ void Data::BackUp(std::string_view s, Action ac, Action ngAc) {
 }
 
 Routine Data::TryBackUp(std::function<std::string()> s, Action ac, Action ngAc) {
-    // A large backup takes a good part of a second to unpack and read, which the title's frames must not wait
-    // for. The thread reaches nothing of the run: the text, and tables that never change.
-    std::future<BackupDictionary> trial =
-        std::async(std::launch::async, [s = std::move(s)] { return ReadBackup(s()); });
-    while (trial.wait_for(kTrialWaitEachFrame) != std::future_status::ready) co_await NextFrame();
-    BackupDictionary backup;
-    try {
-        backup = trial.get();
-    } catch (const std::exception& refusal) {
-        Sc::Log(refusal.what());
+    // One restore at a time: a second would find the store held by the first.
+    if (isTrying_ || isRestoring_) {
+        Sc::Log("A backup is already being restored");
         CallIfSet(ngAc);
         co_return;
+    }
+    BackupDictionary backup;
+    {
+        const Raised trying{isTrying_};
+        // A large backup takes a good part of a second to unpack and read, which the title's frames must not
+        // wait for.
+        BackupTrial trial{std::move(s)};
+        while (!trial.IsDone(kTrialWaitEachFrame)) co_await NextFrame();
+        try {
+            backup = trial.Take();
+        } catch (const std::exception& refusal) {
+            Sc::Log(refusal.what());
+            CallIfSet(ngAc);
+            co_return;
+        }
     }
     isRestoring_ = true;
     Tmp::Ins().IsBackup = true;

@@ -51,9 +51,11 @@ public:
 
     void UpdateBackUpData() { BackUpData = CollectBackup(*this); }
     /// Replaces the store with the backup that `s` unpacks, wholly or not at all. The unpacking and the trial
-    /// load run on a thread of their own while the frames go on. When the backup does not load as a game,
-    /// `ngAc` runs and nothing has changed. Otherwise this sets `Tmp::IsBackup`, writes one key a frame and
-    /// calls `ac` once all is committed; the run can then save nothing more and has to quit.
+    /// load run on a thread of their own while the frames go on; a quit stops them within a few milliseconds,
+    /// and `s` may call `Stopping::ThrowIfAsked` to be stopped too. When the backup does not load as a game,
+    /// or another restore is under way, `ngAc` runs and nothing has changed. Otherwise this sets
+    /// `Tmp::IsBackup`, writes a few milliseconds' worth of keys a frame and calls `ac` once all is
+    /// committed; the run can then save nothing more and has to quit.
     void BackUp(std::function<std::string()> s, Action ac, Action ngAc);
     /// The same for a backup that is already unpacked.
     void BackUp(std::string_view s, Action ac, Action ngAc);
@@ -73,6 +75,8 @@ private:
     /// What the stored id list holds. With a large bag, rewriting it for every object would take whole
     /// frames.
     std::unordered_set<int> listedObjects_;
+    /// A backup is being unpacked and tried.
+    bool isTrying_ = false;
     /// A late save of this run must not slip in between the keys of a backup.
     bool isRestoring_ = false;
 };

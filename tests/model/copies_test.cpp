@@ -1,6 +1,9 @@
+#include <atomic>
 #include <chrono>
 #include <iostream>
 #include <thread>
+
+#include "engine/core/stopping.hpp"
 
 #include "foundation/json.hpp"
 #include "foundation/run_flags.hpp"
@@ -44,6 +47,32 @@ protected:
         while (outcome.empty()) run.Frames();
     }
 
+    /// The game with this many more goods in its bag, at the highest level, saved; and its backup.
+    BackupDictionary WithGoods(int count) {
+        const auto goods = ObjMng::Ins().GetObjBsList(ObjBs::Types::Goods);
+        OrderedMap<int, Obj>& objects = Data::Ins().ObjDic;
+        for (const int end = static_cast<int>(objects.size()) + count; static_cast<int>(objects.size()) < end;) {
+            const int id = static_cast<int>(objects.size());
+            Obj object{id, goods[id % goods.size()]->Id};
+            object.Lv = ObjDef::MAX_LV;
+            objects.emplace(id, object);
+        }
+        ObjMng::Ins().SaveAll();
+        run.Frames();
+        return CollectBackup(Data::Ins());
+    }
+
+    /// The counts that the progress lines since the last `Heard` show, and whether the restore began.
+    std::pair<bool, std::vector<std::size_t>> HeardCounts() {
+        bool hasBegun = false;
+        std::vector<std::size_t> counts;
+        for (const std::string& line : Heard()) {
+            if (line == "restore began") hasBegun = true;
+            if (line.starts_with("progress: ")) counts.push_back(std::stoul(line.substr(10)));
+        }
+        return {hasBegun, counts};
+    }
+
     [[nodiscard]] std::string With(const std::string& key, const std::optional<std::string>& text) const {
         BackupDictionary changed = backup;
         changed.erase(key);
@@ -83,9 +112,9 @@ TEST_F(Backups, ReplaceTheGameAndNothingOfTheOldRunGetsIn) {
         run.Frames();
     }
     const auto heard = Heard();
-    ASSERT_THAT(heard, SizeIs(38));
-    EXPECT_EQ(heard[0], "restore began");
-    EXPECT_THAT(heard[37], StartsWith("progress: 37 / 37\n"));
+    ASSERT_THAT(heard, SizeIs(Ge(2)));
+    EXPECT_EQ(heard.front(), "restore began");
+    EXPECT_THAT(heard.back(), StartsWith("progress: 37 / 37\n"));
     EXPECT_EQ(outcome, "restored");
 
     IlMng::Ins().SetName("After");
@@ -95,13 +124,137 @@ TEST_F(Backups, ReplaceTheGameAndNothingOfTheOldRunGetsIn) {
     EXPECT_EQ(IlMng::Ins().Name(), "Then");
 }
 
-TEST_F(Backups, AKillDuringTheCountLeavesTheOldGame) {
+TEST_F(Backups, OfManyKeysWriteManyAFrameAndCountEachFrame) {
+    IlMng::Ins().SetName("Large");
+    const BackupDictionary large = WithGoods(20'000);
+    IlMng::Ins().SetName("Now");
+    run.Frames();
+    Restore(BackupToText(large));
+    Heard();
+    int frames = 0;
+    for (; outcome.empty(); ++frames) run.Frames();
+    const auto [hasBegun, counts] = HeardCounts();
+    EXPECT_TRUE(hasBegun);
+    // A key a frame took as many frames as keys.
+    EXPECT_LT(frames, std::ssize(large) / 10);
+    ASSERT_THAT(counts, SizeIs(Ge(2)));
+    EXPECT_EQ(counts.back(), large.size());
+    EXPECT_TRUE(std::ranges::adjacent_find(counts, std::greater_equal{}) == counts.end());
+    EXPECT_EQ(outcome, "restored");
+
+    run.Relaunch();
+    EXPECT_EQ(Sd::Keys().size(), large.size());
+    Load();
+    EXPECT_EQ(IlMng::Ins().Name(), "Large");
+    EXPECT_EQ(Data::Ins().ObjDic.size(), std::ranges::count_if(KeysOf(large), [](const std::string& key) {
+                  return key.starts_with(SaveKeys::SAVE_OBJ_DIC);
+              }) - 1);
+}
+
+TEST_F(Backups, AQuitOrAKillDuringTheCountLeavesTheOldGame) {
+    const BackupDictionary large = WithGoods(20'000);
+    for (const bool isKilled : {false, true}) {
+        SCOPED_TRACE(isKilled);
+        const BackupDictionary before = StoredTexts();
+        Restore(BackupToText(large));
+        Heard();
+        run.Frames(2);
+        const auto [hasBegun, counts] = HeardCounts();
+        ASSERT_TRUE(hasBegun);
+        ASSERT_THAT(counts, Not(IsEmpty()));
+        ASSERT_LT(counts.back(), large.size());
+        if (isKilled) {
+            run.Kill();
+        } else {
+            run.Quit();
+        }
+        run.Launch();
+        EXPECT_TRUE(StoredTexts() == before);
+        Load();
+    }
+}
+
+TEST_F(Backups, AQuitDuringTheTrialStopsItAndLeavesTheOldGame) {
     const BackupDictionary before = StoredTexts();
-    Restore(BackupToText(backup));
-    run.Frames(36);
-    run.Kill();
+    // Unpacking that would take minutes, stopped where the unpacking looks for a stop.
+    constexpr int kRounds = 1'000'000;
+    const std::string packed = Str::Compress(BackupToText(backup));
+    std::atomic<int> rounds = 0;
+    std::atomic<bool> isStopped = false;
+    Data::Ins().BackUp(
+        [&] {
+            try {
+                for (; rounds < kRounds; ++rounds) std::ignore = Str::Decompress(packed);
+            } catch (const Stopped&) {
+                isStopped = true;
+                throw;
+            }
+            return Str::Decompress(packed);
+        },
+        [this] { outcome = "restored"; }, [this] { outcome = "refused"; });
+    while (rounds == 0) run.Frames();
+    run.Quit();
+    EXPECT_TRUE(isStopped);
+    EXPECT_LT(rounds, kRounds);
+    EXPECT_EQ(outcome, "");
+
     run.Launch();
     EXPECT_TRUE(StoredTexts() == before);
+}
+
+TEST(Stopping, IsHeardByTheUnpackingAndTheReadingOfABackup) {
+    const std::string text = R"({"SAVE_ISLAND":"{}"})";
+    const std::string packed = Str::Compress(text);
+    const std::vector<std::function<void()>> works{
+        [&] { std::ignore = Str::Decompress(packed); },
+        [&] { std::ignore = Str::decompression(Str::compression(text)); },
+        [&] { std::ignore = FromJsonText<Obj>(R"({"Id":1})"); },
+        [&] { std::ignore = ReadBackup(text); },
+    };
+    for (std::size_t work = 0; work < works.size(); ++work) {
+        SCOPED_TRACE(work);
+        std::stop_source stop;
+        // Each is refused or done without a stop, as neither the main thread nor any other was asked to.
+        const auto unstopped = [&] {
+            try {
+                works[work]();
+            } catch (const std::runtime_error&) {
+            }
+        };
+        {
+            const Stopping::Scope scope{stop.get_token()};
+            EXPECT_NO_THROW(unstopped());
+            stop.request_stop();
+            EXPECT_THROW(works[work](), Stopped);
+        }
+        EXPECT_NO_THROW(unstopped());
+    }
+}
+
+TEST_F(Backups, AreRestoredOneAtATime) {
+    std::vector<std::string> outcomes;
+    const auto start = [&](const std::string& name) {
+        Data::Ins().BackUp(
+            BackupToText(backup), [&, name] { outcomes.push_back(name + " restored"); },
+            [&, name] { outcomes.push_back(name + " refused"); });
+    };
+    // While the first's trial runs, while it writes, and once it is done.
+    start("first");
+    start("second");
+    run.Frames();
+    for (int frame = 0; frame < 1000 && !Tmp::Ins().IsBackup; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        run.Frames();
+    }
+    ASSERT_TRUE(Tmp::Ins().IsBackup);
+    start("third");
+    for (int frame = 0; frame < 100 && outcomes.size() < 3; ++frame) run.Frames();
+    start("fourth");
+    run.Frames(2);
+    EXPECT_THAT(outcomes, ElementsAre("second refused", "third refused", "first restored", "fourth refused"));
+
+    run.Relaunch();
+    EXPECT_TRUE(StoredTexts() == backup);
 }
 
 TEST_F(Backups, AreRefusedUnlessTheyLoadAsAGame) {

@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include "engine/core/c_handle.hpp"
+#include "engine/core/stopping.hpp"
 
 namespace qm {
 namespace {
@@ -34,6 +35,7 @@ std::string Drain(z_stream& stream, int (*step)(z_stream*, int), int flush, std:
     std::string result;
     std::array<char, 16'384> piece{};
     for (int status = Z_OK; status != Z_STREAM_END;) {
+        Stopping::ThrowIfAsked();
         stream.next_out = reinterpret_cast<Bytef*>(piece.data());
         stream.avail_out = piece.size();
         status = step(&stream, flush);

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <limits>
 #include <unordered_set>
 
+#include "engine/core/stopping.hpp"
 #include "foundation/cipher.hpp"
 #include "foundation/format.hpp"
 #include "foundation/save_store.hpp"
@@ -34,6 +36,7 @@ BackupDictionary ParseDictionary(std::string_view text) {
     BackupDictionary backup;
     std::string key;
     const auto take = [&](int depth, Event event, Json& parsed) {
+        Stopping::ThrowIfAsked();
         if (depth == 0 && (event == Event::object_start || event == Event::object_end)) return true;
         Require(depth == 1 && parsed.is_string(), "A backup is not an object of texts");
         if (event == Event::key) {
@@ -139,16 +142,23 @@ BackupDictionary ReadBackup(std::string_view text) {
 }
 
 Routine RestoreBackup(BackupDictionary backup, Action done) {
+    // As many keys in each frame as fit in a few milliseconds: a key a frame would keep a large backup's
+    // player waiting for an hour, and all of them at once would stop the frames for a second.
+    constexpr std::chrono::milliseconds kWritingEachFrame{5};
     ModelListener& listener = ModelListener::Current();
     auto hold = Sd::Hold();
     Sd::DelAll();
 
     std::size_t written = 0;
-    for (const auto& [key, text] : backup) {
+    for (auto next = backup.begin(); next != backup.end();) {
         co_await NextFrame();
         if (written == 0) listener.RestoreBegan();
-        Sd::Set(key, text);
-        listener.RestoreProgressed(Format(Lm::Get(Lk::MsgBackupSaving), ++written, backup.size()));
+        const auto end = std::chrono::steady_clock::now() + kWritingEachFrame;
+        do {
+            Sd::Set(next->first, next->second);
+            ++written;
+        } while (++next != backup.end() && std::chrono::steady_clock::now() < end);
+        listener.RestoreProgressed(Format(Lm::Get(Lk::MsgBackupSaving), written, backup.size()));
     }
     hold.Keep();
     Sd::Freeze();

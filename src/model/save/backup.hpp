@@ -37,7 +37,8 @@ using BackupDictionary = OrderedMap<std::string, std::string>;
 /// load in `tried`. It reaches nothing of the run, so that it may be done off the main thread.
 [[nodiscard]] BackupDictionary ReadBackup(std::string_view text, SaveTables& tried);
 [[nodiscard]] BackupDictionary ReadBackup(std::string_view text);
-/// Replaces the store's content in one transaction, freezes the store, and calls `done` after the commit.
+/// Replaces the store's content in one transaction over as many frames as it takes, a few milliseconds of
+/// writing each, freezes the store, and calls `done` after the commit.
 Routine RestoreBackup(BackupDictionary backup, Action done);
 
 }  // namespace qm

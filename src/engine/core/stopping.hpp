@@ -1,0 +1,35 @@
+#pragma once
+
+#include <exception>
+#include <stop_token>
+
+namespace qm {
+
+/// Thrown out of work on a thread whose owner has asked it to give up.
+class Stopped : public std::exception {
+public:
+    [[nodiscard]] const char* what() const noexcept override { return "The work was asked to stop"; }
+};
+
+/// Long work on a thread of its own, that its owner may stop: the loops of that work ask `ThrowIfAsked`
+/// often enough that a stop is heard within a few milliseconds. Elsewhere, as on the main thread, nothing
+/// is ever asked to stop.
+namespace Stopping {
+
+/// For as long as it lives, `ThrowIfAsked` on this thread throws once `token` is asked to stop.
+class Scope {
+public:
+    explicit Scope(std::stop_token token);
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    ~Scope();
+
+private:
+    std::stop_token outer_;
+};
+
+/// Throws Stopped when the work of this thread has been asked to stop.
+void ThrowIfAsked();
+
+}  // namespace Stopping
+}  // namespace qm
