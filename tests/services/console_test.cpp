@@ -1,5 +1,8 @@
 #include "services/console/console.hpp"
 
+#include <thread>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "foundation/resources.hpp"
@@ -69,6 +72,38 @@ TEST_F(Console, KeepsTheNewestMessagesWhileItIsEnabled) {
     EXPECT_EQ(console->Logs().front().condition, "line 1");
     EXPECT_EQ(console->Logs().back().condition, "newest");
     EXPECT_THAT(console->Logs().back().stackTrace, HasSubstr("services-tests"));
+}
+
+TEST_F(Console, ListsWhatOtherThreadsLogWhileItDraws) {
+    constexpr int kThreads = 4;
+    constexpr int kLines = 1500;
+    std::vector<std::jthread> writers;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        writers.emplace_back([thread] {
+            for (int line = 0; line < kLines; ++line) Log::Write(fmt::format("{} {}", thread, line));
+        });
+    }
+    // Each thread's lines come in their order, whole; the list is drawn and read meanwhile.
+    std::array<int, kThreads> last{};
+    last.fill(-1);
+    const auto check = [&] {
+        std::array<int, kThreads> seen{};
+        seen.fill(-1);
+        for (const LogData& log : console->Logs()) {
+            int thread = 0;
+            int line = 0;
+            ASSERT_EQ(std::sscanf(log.condition.c_str(), "%d %d", &thread, &line), 2) << log.condition;
+            ASSERT_TRUE(thread >= 0 && thread < kThreads && line > seen.at(thread)) << log.condition;
+            seen.at(thread) = line;
+        }
+        for (int thread = 0; thread < kThreads; ++thread) last.at(thread) = std::max(last.at(thread), seen.at(thread));
+    };
+    while (std::ranges::any_of(last, [](int line) { return line < kLines - 1; }) && !HasFailure()) {
+        run.Frames();
+        check();
+    }
+    writers.clear();
+    EXPECT_EQ(console->Logs().size(), 999U);
 }
 
 TEST_F(Console, FiltersExportsClearsAndCloses) {

@@ -1,6 +1,7 @@
 #include "services/console/console.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include <imgui.h>
 
@@ -50,6 +51,11 @@ bool MessageButton(const LogData& log) {
     return isPressed;
 }
 
+/// One fewer than `most`, when there is a most.
+void KeepTheNewest(std::deque<LogData>& logs, std::size_t most) {
+    while (most >= 1 && logs.size() >= most) logs.pop_front();
+}
+
 }  // namespace
 
 void GUIConsole::Awake() {
@@ -82,8 +88,24 @@ int GUIConsole::ScrollHeight() const {
 }
 
 void GUIConsole::AddLog(LogData log) {
-    logQueue_.push_back(std::move(log));
-    while (maxLogCount_ >= 1 && logQueue_.size() >= maxLogCount_) logQueue_.pop_front();
+    const std::scoped_lock hold{incomingLock_.mutex};
+    incoming_.push_back(std::move(log));
+    KeepTheNewest(incoming_, maxLogCount_);
+}
+
+const std::deque<LogData>& GUIConsole::Logs() {
+    TakeIncoming();
+    return logQueue_;
+}
+
+void GUIConsole::TakeIncoming() {
+    std::deque<LogData> taken;
+    {
+        const std::scoped_lock hold{incomingLock_.mutex};
+        taken.swap(incoming_);
+    }
+    std::ranges::move(taken, std::back_inserter(logQueue_));
+    KeepTheNewest(logQueue_, maxLogCount_);
 }
 
 void GUIConsole::ExportLog(const LogData& log) {
@@ -92,6 +114,7 @@ void GUIConsole::ExportLog(const LogData& log) {
 
 void GUIConsole::OnGui() {
     if (!isShow) return;
+    TakeIncoming();
     // A drag has moved the window before it begins, so the place is only put back while nothing is held.
     const Box rect = ConsoleRect();
     if (!ImGui::IsMouseDown(ImGuiMouseButton_Left)) ImGui::SetNextWindowPos({rect.min.x, rect.min.y});
