@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "engine/core/stopping.hpp"
-
 #include "foundation/routine_runner.hpp"
 #include "foundation/run_flags.hpp"
 #include "foundation/save_store.hpp"

@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "engine/core/stopping.hpp"
-
 #include "foundation/json.hpp"
 #include "foundation/run_flags.hpp"
 #include "foundation/text_compression.hpp"
@@ -51,7 +50,8 @@ protected:
     BackupDictionary WithGoods(int count) {
         const auto goods = ObjMng::Ins().GetObjBsList(ObjBs::Types::Goods);
         OrderedMap<int, Obj>& objects = Data::Ins().ObjDic;
-        for (const int end = static_cast<int>(objects.size()) + count; static_cast<int>(objects.size()) < end;) {
+        for (const int end = static_cast<int>(objects.size()) + count;
+             static_cast<int>(objects.size()) < end;) {
             const int id = static_cast<int>(objects.size());
             Obj object{id, goods[id % goods.size()]->Id};
             object.Lv = ObjDef::MAX_LV;
@@ -147,8 +147,8 @@ TEST_F(Backups, OfManyKeysWriteManyAFrameAndCountEachFrame) {
     Load();
     EXPECT_EQ(IlMng::Ins().Name(), "Large");
     EXPECT_EQ(Data::Ins().ObjDic.size(), std::ranges::count_if(KeysOf(large), [](const std::string& key) {
-                  return key.starts_with(SaveKeys::SAVE_OBJ_DIC);
-              }) - 1);
+                                             return key.starts_with(SaveKeys::SAVE_OBJ_DIC);
+                                         }) - 1);
 }
 
 TEST_F(Backups, AQuitOrAKillDuringTheCountLeavesTheOldGame) {

@@ -96,7 +96,8 @@ TEST_F(Console, ListsWhatOtherThreadsLogWhileItDraws) {
             ASSERT_TRUE(thread >= 0 && thread < kThreads && line > seen.at(thread)) << log.condition;
             seen.at(thread) = line;
         }
-        for (int thread = 0; thread < kThreads; ++thread) last.at(thread) = std::max(last.at(thread), seen.at(thread));
+        for (int thread = 0; thread < kThreads; ++thread)
+            last.at(thread) = std::max(last.at(thread), seen.at(thread));
     };
     while (std::ranges::any_of(last, [](int line) { return line < kLines - 1; }) && !HasFailure()) {
         run.Frames();
