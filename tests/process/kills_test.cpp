@@ -218,8 +218,9 @@ TEST_F(Kills, LeaveARestoreWhollyDoneOrNotBegun) {
     for (int kill = 0; kill < Count() && !HasFailure(); ++kill) {
         SCOPED_TRACE(kill);
         const Backup& backup = backups[before == backups[0].essence ? 1 : 0];
-        // A record a frame. Every other kill is aimed at the last, which commits them all.
-        const int frames = kill % 2 == 0 ? dice.Between(0, backup.records) : backup.records - 1;
+        // Records of these sizes are all written in the restore's first frame and committed at the end of its
+        // second. Every other kill is aimed at the second.
+        const int frames = kill % 2 == 0 ? dice.Between(0, 2) : 1;
         const std::chrono::microseconds delay{1 << dice.Between(4, 13)};
         ASSERT_TRUE(LivesUntilKilled([&] {
             Player player{{}, Options(false)};
