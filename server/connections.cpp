@@ -128,10 +128,28 @@ int PortOf(const sockaddr_storage& address) {
 }
 
 /// One connection as the library reads and writes it, with deadlines for the whole request and the whole
-/// reply, and an end as soon as the server stops.
+/// reply, and an end as soon as the server stops; it holds its request's head, and its body once admitted,
+/// to their limits.
 class Connection final : public httplib::Stream {
 public:
-    Connection(int socket, int stopped) : socket_(socket), stopped_(stopped) {}
+    Connection(int socket, int stopped, BodyBudget& bodies) : socket_(socket), stopped_(stopped), bodies_(bodies) {}
+
+    /// See `AdmitBody`.
+    bool Admit(std::optional<std::size_t> length, bool isChunked) {
+        if (!share_) share_ = bodies_.Take(BodyCost(length));
+        if (!share_) return false;
+        if (isChunked) {
+            chunks_.emplace();
+            // The library reads the head a byte at a time, so that none of the body has been read yet.
+            isBodyUnwatched_ = bytesRead_ != head_.Bytes();
+        }
+        return true;
+    }
+
+    /// Gives back what the request's body took.
+    void EndRequest() { share_.reset(); }
+
+    [[nodiscard]] bool IsBodyTooLarge() const { return chunks_ && chunks_->IsTooLarge(); }
 
     bool is_readable() const override { return next_ < end_ || Await(POLLIN, readDeadline_); }
     bool is_writable() const override { return Await(POLLOUT, WriteDeadline()); }
@@ -147,7 +165,9 @@ public:
         const std::size_t taken = std::min(size, end_ - next_);
         std::copy_n(buffer_.begin() + static_cast<std::ptrdiff_t>(next_), taken, data);
         next_ += taken;
-        if (!head_.Take({data, taken})) return -1;
+        bytesRead_ += taken;
+        if (!head_.Take({data, taken}) || isBodyUnwatched_) return -1;
+        if (chunks_ && !chunks_->Take({data, taken})) return -1;
         return static_cast<ssize_t>(taken);
     }
 
@@ -216,8 +236,14 @@ private:
 
     int socket_;
     int stopped_;
+    BodyBudget& bodies_;
     std::array<char, kBufferBytes> buffer_{};
     HeadLimit head_;
+    /// Watches a chunked body, once the request is admitted.
+    std::optional<ChunkLimit> chunks_;
+    std::optional<BodyBudget::Share> share_;
+    std::size_t bytesRead_ = 0;
+    bool isBodyUnwatched_ = false;
     std::size_t next_ = 0;
     std::size_t end_ = 0;
     bool hasBegun_ = false;
@@ -225,7 +251,34 @@ private:
     mutable std::optional<Clock::time_point> writeDeadline_;
 };
 
+/// The connection that this thread serves, if any.
+thread_local Connection* tServed = nullptr;
+
+/// Makes a connection the one that this thread serves while its request lasts, and then gives back what its
+/// body took, however the request ends.
+class Serving {
+public:
+    explicit Serving(Connection& connection) : connection_(connection) { tServed = &connection; }
+    Serving(const Serving&) = delete;
+    Serving& operator=(const Serving&) = delete;
+    ~Serving() {
+        tServed = nullptr;
+        connection_.EndRequest();
+    }
+
+private:
+    Connection& connection_;
+};
+
 }  // namespace
+
+bool AdmitBody(std::optional<std::size_t> length, bool isChunked) {
+    return tServed == nullptr || tServed->Admit(length, isChunked);
+}
+
+bool IsBodyTooLarge() {
+    return tServed != nullptr && tServed->IsBodyTooLarge();
+}
 
 HttpServer::HttpServer(std::string trustedProxy)
     : trustedProxy_(std::move(trustedProxy)), stopped_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
@@ -249,7 +302,7 @@ void HttpServer::Stop() {
 
 bool HttpServer::process_and_close_socket(int socket) {
     Begin();
-    Connection connection(socket, stopped_);
+    Connection connection(socket, stopped_, bodies_);
     std::string peer;
     int port = 0;
     connection.get_remote_ip_and_port(peer, port);
@@ -258,7 +311,10 @@ bool HttpServer::process_and_close_socket(int socket) {
     bool isServed = false;
     if (Enter(address)) {
         bool isClosed = false;
-        isServed = process_request(connection, true, isClosed, nullptr);
+        {
+            const Serving serving(connection);
+            isServed = process_request(connection, true, isClosed, nullptr);
+        }
         Leave(address);
     }
     shutdown(socket, SHUT_RDWR);

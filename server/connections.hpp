@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include <httplib.h>
+
+#include "server/body_limit.hpp"
+#include "server/limits.hpp"
 
 namespace qm::server {
 
@@ -35,6 +40,7 @@ private:
     [[nodiscard]] bool IsRushOver();
 
     std::string trustedProxy_;
+    BodyBudget bodies_{kBodiesBudgetBytes};
     /// Readable once the server stops.
     int stopped_;
     std::mutex mutex_;
@@ -45,5 +51,15 @@ private:
     /// The most connections open at once since freed memory was last handed back.
     std::size_t mostOpen_ = 0;
 };
+
+/// For the handler that the library calls once a request's head is read, before its body, on the thread of
+/// its connection: takes the body's share of the memory that bodies in flight may hold (see `BodyCost`),
+/// which the connection holds until it ends, and watches a chunked body's framing as it arrives. False, and
+/// nothing taken, when the bodies in flight leave too little now. Outside an `HttpServer` it takes nothing.
+[[nodiscard]] bool AdmitBody(std::optional<std::size_t> length, bool isChunked);
+
+/// Whether the body of the request on this thread's connection was refused while it arrived because its
+/// chunks passed the body's limit.
+[[nodiscard]] bool IsBodyTooLarge();
 
 }  // namespace qm::server

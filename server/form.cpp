@@ -92,9 +92,14 @@ Form::Form(std::string_view body) {
 
         const std::size_t equals = pair.find('=');
         if (equals == std::string_view::npos) throw Refusal(Status::BadRequest, "a field has no value");
-        const std::string value = Unescape(pair.substr(equals + 1));
-        const auto [field, isNew] = fields_.try_emplace(Unescape(pair.substr(0, equals)), value);
-        if (!isNew && field->second != value) throw Refusal(Status::BadRequest, "a field has two values");
+        // A backup is most of the body, so its value is moved in rather than copied.
+        std::string value = Unescape(pair.substr(equals + 1));
+        const auto [field, isNew] = fields_.try_emplace(Unescape(pair.substr(0, equals)));
+        if (isNew) {
+            field->second = std::move(value);
+        } else if (field->second != value) {
+            throw Refusal(Status::BadRequest, "a field has two values");
+        }
     }
 }
 

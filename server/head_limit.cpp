@@ -10,7 +10,8 @@ bool HeadLimit::Take(std::string_view bytes) {
         // A line is counted with its line break, as the library counts it.
         ++lineBytes_;
         ++headBytes_;
-        isRefused_ = lineBytes_ > kMaxLineBytes || headBytes_ > kMaxHeadBytes;
+        const bool isFolded = lines_ > 0 && lineBytes_ == 1 && (byte == ' ' || byte == '\t');
+        isRefused_ = lineBytes_ > kMaxLineBytes || headBytes_ > kMaxHeadBytes || isFolded;
         if (byte == '\n') {
             EndLine();
         } else {

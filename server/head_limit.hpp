@@ -11,11 +11,18 @@ namespace qm::server {
 /// headers, so without this a client that never ends a line, or never ends its headers, makes the server
 /// hold whatever it can send before the request's deadline. Fed every byte that the library takes, in
 /// order, this refuses the head as soon as it passes a limit, which bounds what the library holds.
+///
+/// It refuses a folded header line too, one that begins with a blank: the library drops it, while a proxy
+/// in front may join it to the line before, and then the two would read the headers in different ways.
 class HeadLimit {
 public:
     /// Takes the next bytes handed to the library. False once the head has passed a limit, and from then
     /// on; bytes after the head are not looked at.
     [[nodiscard]] bool Take(std::string_view bytes);
+
+    /// Whether the head has ended, and how many bytes it took.
+    [[nodiscard]] bool IsOver() const { return isOver_; }
+    [[nodiscard]] std::size_t Bytes() const { return headBytes_; }
 
 private:
     void EndLine();

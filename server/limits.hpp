@@ -33,6 +33,23 @@ inline constexpr std::size_t kMaxLineBytes = 8 * kKibibyte;
 inline constexpr std::size_t kMaxHeadBytes = 16 * kKibibyte;
 inline constexpr std::size_t kMaxHeaders = 64;
 
+/// A chunk-size line of a chunked body, its extensions and line break included. A size needs a few digits,
+/// and nothing reads the extensions. The trailers after the last chunk are held to the limits of the head's
+/// lines and headers.
+inline constexpr std::size_t kMaxChunkLineBytes = kKibibyte;
+
+/// A body of a known length up to this size is read at once, whatever other bodies are in flight: all of
+/// them together hold at most `kMaxConnections` times it.
+inline constexpr std::size_t kSmallBodyBytes = 16 * kKibibyte;
+/// What a body holds at most on its way through the HTTP library, the form and the scripts, in copies of
+/// itself: the body as read, its fields unescaped, and the backup's copy for the database.
+inline constexpr std::size_t kBodyCopies = 3;
+/// The memory that the larger bodies in flight may hold together. A body that would pass it is refused
+/// with 503 before it is read.
+inline constexpr std::size_t kBodiesBudgetBytes = 256 * kKibibyte * kKibibyte;
+/// When a client that was refused for want of memory may try again.
+inline constexpr std::chrono::seconds kBusyRetrySeconds{1};
+
 /// A connection must send its first byte within this time, and its whole request within this time after that.
 inline constexpr std::chrono::seconds kRequestSeconds{5};
 /// How long a client may take to read its reply.

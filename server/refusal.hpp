@@ -14,6 +14,7 @@ enum class Status {
     TooLarge = 413,
     TooManyRequests = 429,
     ServerError = 500,
+    Busy = 503,
 };
 
 /// A request that will not be carried out. The reason is logged, so it never quotes the request.

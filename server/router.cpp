@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 #include <httplib.h>
 #include <strings.h>
 
 #include "server/client_address.hpp"
+#include "server/connections.hpp"
+#include "server/limits.hpp"
 #include "server/refusal.hpp"
 #include "server/scripts.hpp"
 #include "server/server.hpp"
@@ -59,35 +64,56 @@ bool IsLengthClear(const Request& request) {
     });
 }
 
+/// The length of the body as it will be read, when it is known before: a declared length, on a body that is
+/// not compressed. A length too large for a number is taken as the largest.
+std::optional<std::size_t> KnownLength(const Request& request) {
+    if (!request.has_header("Content-Length") || request.has_header("Content-Encoding")) return std::nullopt;
+    const std::string& text = request.headers.find("Content-Length")->second;
+    std::size_t length = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+    return error == std::errc{} ? length : std::numeric_limits<std::size_t>::max();
+}
+
 /// Turns away, before its body is read, what the library would otherwise deal with by itself: it buffers a
 /// chunked body of any size for a path without a handler, and copies a reply once for every range asked for.
-/// A request whose length could be read in two ways is refused first, whatever its path.
+/// A request whose length could be read in two ways is refused first, whatever its path. A body that the
+/// memory for bodies in flight has no room for now is refused before it is read, with a status that the
+/// game takes for a failed call.
 HandlerResponse Screen(const Request& request, Response& response) {
     if (!IsLengthClear(request)) {
         response.status = static_cast<int>(Status::BadRequest);
         return HandlerResponse::Handled;
     }
-    const bool isScript = std::ranges::any_of(kRoutes, [&](const Route& route) {
+    const auto route = std::ranges::find_if(kRoutes, [&](const Route& route) {
         return request.method == route.Method && request.path == route.Path;
     });
+    const bool isScript = route != kRoutes.end();
     if (isScript && request.ranges.empty() && !request.is_multipart_form_data()) {
-        return HandlerResponse::Unhandled;
+        // Only a POST's body is read.
+        if (route->Method != "POST" || AdmitBody(KnownLength(request), request.has_header("Transfer-Encoding"))) {
+            return HandlerResponse::Unhandled;
+        }
+        response.status = static_cast<int>(Status::Busy);
+        response.set_header("Retry-After", std::to_string(kBusyRetrySeconds.count()));
+        return HandlerResponse::Handled;
     }
     response.status = static_cast<int>(isScript ? Status::BadRequest : Status::NotFound);
     return HandlerResponse::Handled;
 }
 
-/// Counts what arrives, since the declared length says nothing of a chunked or compressed body.
-std::string ReadBody(const ContentReader& reader) {
+/// Counts what arrives, since the declared length says nothing of a chunked or compressed body. A known
+/// length is made room for at once, so that the body is not copied as it grows.
+std::string ReadBody(const ContentReader& reader, std::optional<std::size_t> length) {
     std::string body;
+    body.reserve(std::min(length.value_or(0), kMaxBodyBytes));
     bool fits = true;
     const bool isWhole = reader([&](const char* data, std::size_t size) {
         fits = size <= kMaxBodyBytes - body.size();
         if (fits) body.append(data, size);
         return fits;
     });
-    if (!fits) throw Refusal(Status::TooLarge, "the body is too large");
-    if (!isWhole) throw Refusal(Status::BadRequest, "the body is cut off");
+    if (!fits || (!isWhole && IsBodyTooLarge())) throw Refusal(Status::TooLarge, "the body is too large");
+    if (!isWhole) throw Refusal(Status::BadRequest, "the body is cut off or badly framed");
     return body;
 }
 
@@ -106,7 +132,7 @@ public:
     void Answer(const Request& request, Response& response, const ContentReader* reader) const {
         try {
             const Call call{
-                Form(reader ? ReadBody(*reader) : ""),
+                Form(reader ? ReadBody(*reader, KnownLength(request)) : ""),
                 ClientKey(request.remote_addr, LastHeader(request, "X-Forwarded-For"), options_.TrustedProxy),
                 options_.Now()};
             Reply(response, Status::Ok, (scripts_.*route_.Script)(call));
