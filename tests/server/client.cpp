@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cctype>
+#include <fstream>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -89,12 +91,19 @@ std::string PostRequest(const std::string& script, const std::string& body, cons
 }
 
 Reply Client::Send(const std::string& bytes, bool hangUp) const {
+    return SendInPieces({bytes}, hangUp);
+}
+
+Reply Client::SendInPieces(const std::vector<std::string_view>& pieces, bool hangUp) const {
     const Socket connection(Port, From);
     const auto patience = std::chrono::duration_cast<std::chrono::microseconds>(Patience);
     const timeval wait{.tv_sec = patience.count() / 1'000'000, .tv_usec = patience.count() % 1'000'000};
     setsockopt(connection.Handle, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    // A server that has heard enough may close while this is still sending.
-    send(connection.Handle, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    for (const std::string_view& bytes : pieces) {
+        if (&bytes != &pieces.front()) std::this_thread::sleep_for(std::chrono::milliseconds{1});
+        // A server that has heard enough may close while this is still sending.
+        send(connection.Handle, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
     if (hangUp) shutdown(connection.Handle, SHUT_WR);
 
     std::string text;
@@ -136,6 +145,20 @@ std::string Client::GetBackup(const std::string& code) const {
     const Reply reply = Post("backup_get.php", {{"backupid", code}});
     EXPECT_EQ(reply.Code, 200);
     return reply.Body;
+}
+
+std::size_t MemoryBytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string name; status >> name;) {
+        std::size_t kibibytes = 0;
+        if (name == field + ":" && status >> kibibytes) return kibibytes * 1024;
+    }
+    throw std::runtime_error("no " + field + " in /proc/self/status");
+}
+
+void RestartMemoryPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    ASSERT_TRUE(clear << "5" << std::flush);
 }
 
 DatabaseTest::DatabaseTest() {

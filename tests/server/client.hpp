@@ -67,6 +67,8 @@ struct Client {
 
     /// Throws when the server neither answers nor closes. `hangUp` ends the sending side after the bytes.
     [[nodiscard]] Reply Send(const std::string& bytes, bool hangUp = false) const;
+    /// The same, in pieces that the server receives apart: each waits a moment for the one before to be read.
+    [[nodiscard]] Reply SendInPieces(const std::vector<std::string_view>& pieces, bool hangUp = false) const;
     [[nodiscard]] Reply Post(const std::string& script, const Fields& form) const;
 
     [[nodiscard]] std::string Time() const;
@@ -76,6 +78,11 @@ struct Client {
                                 const std::string& data) const;
     [[nodiscard]] std::string GetBackup(const std::string& code) const;
 };
+
+/// A field of this process's /proc status, such as VmRSS or VmHWM, in bytes: the server runs inside the test.
+[[nodiscard]] std::size_t MemoryBytes(const std::string& field);
+/// Starts the peak of resident memory, VmHWM, anew from what is resident now.
+void RestartMemoryPeak();
 
 /// A test with a folder of its own for a database.
 class DatabaseTest : public testing::Test {
