@@ -132,7 +132,8 @@ int PortOf(const sockaddr_storage& address) {
 /// to their limits.
 class Connection final : public httplib::Stream {
 public:
-    Connection(int socket, int stopped, BodyBudget& bodies) : socket_(socket), stopped_(stopped), bodies_(bodies) {}
+    Connection(int socket, int stopped, BodyBudget& bodies)
+        : socket_(socket), stopped_(stopped), bodies_(bodies) {}
 
     /// See `AdmitBody`.
     bool Admit(std::optional<std::size_t> length, bool isChunked) {

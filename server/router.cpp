@@ -90,7 +90,8 @@ HandlerResponse Screen(const Request& request, Response& response) {
     const bool isScript = route != kRoutes.end();
     if (isScript && request.ranges.empty() && !request.is_multipart_form_data()) {
         // Only a POST's body is read.
-        if (route->Method != "POST" || AdmitBody(KnownLength(request), request.has_header("Transfer-Encoding"))) {
+        if (route->Method != "POST" ||
+            AdmitBody(KnownLength(request), request.has_header("Transfer-Encoding"))) {
             return HandlerResponse::Unhandled;
         }
         response.status = static_cast<int>(Status::Busy);

@@ -35,7 +35,8 @@ private:
     SQLite::Database database_{Database().string(), SQLite::OPEN_READONLY};
 };
 
-constexpr const char* kChunkedHead = "POST /backup_put.php HTTP/1.1\r\nHost: test\r\nTransfer-Encoding: chunked\r\n\r\n";
+constexpr const char* kChunkedHead =
+    "POST /backup_put.php HTTP/1.1\r\nHost: test\r\nTransfer-Encoding: chunked\r\n\r\n";
 
 std::string LengthHead(std::size_t length) {
     return fmt::format("POST /backup_put.php HTTP/1.1\r\nHost: test\r\nContent-Length: {}\r\n\r\n", length);
@@ -80,8 +81,8 @@ TEST_F(Bodies, AreHeldToTheirLimitsToTheByte) {
         {"a chunked body of the limit", kChunkedHead + InChunks(body, 1000 * kKibibyte), 200, data},
         {"one byte more, chunked", kChunkedHead + InChunks(over, 1000 * kKibibyte), 413, data},
         // Refused as soon as the size is read, without waiting for the data.
-        {"a chunk larger than the limit, unsent", kChunkedHead + fmt::format("{:x}\r\n", kMaxBodyBytes + 1), 413,
-         data},
+        {"a chunk larger than the limit, unsent", kChunkedHead + fmt::format("{:x}\r\n", kMaxBodyBytes + 1),
+         413, data},
         {"a chunk-size line of its limit",
          kChunkedHead + InChunks(form, form.size(), extension(kMaxChunkLineBytes)), 200, "AAAA"},
         {"one byte more", kChunkedHead + InChunks(form, form.size(), extension(kMaxChunkLineBytes + 1)), 400,
@@ -98,13 +99,15 @@ TEST_F(Bodies, AreHeldToTheirLimitsToTheByte) {
 TEST_F(Bodies, AFoldedHeaderLineIsRefused) {
     const std::string form = Encode(BackupForm(kCode, kAnn, "AAAA"));
     const std::string length = fmt::format("Content-Length: {}\r\n", form.size());
-    for (const std::string& headers : {length + " 5\r\n", length + "\t5\r\n", "X-Island: a\r\n b\r\n" + length,
-                                       " X-Island: a\r\n" + length}) {
-        const Reply reply = client.Send("POST /backup_put.php HTTP/1.1\r\nHost: test\r\n" + headers + "\r\n" + form);
+    for (const std::string& headers : {length + " 5\r\n", length + "\t5\r\n",
+                                       "X-Island: a\r\n b\r\n" + length, " X-Island: a\r\n" + length}) {
+        const Reply reply =
+            client.Send("POST /backup_put.php HTTP/1.1\r\nHost: test\r\n" + headers + "\r\n" + form);
         EXPECT_EQ(reply.Code, 400) << headers;
     }
     EXPECT_EQ(Stored(), "");
-    EXPECT_EQ(client.Send("POST /backup_put.php HTTP/1.1\r\nHost: test\r\n" + length + "\r\n" + form).Code, 200);
+    EXPECT_EQ(client.Send("POST /backup_put.php HTTP/1.1\r\nHost: test\r\n" + length + "\r\n" + form).Code,
+              200);
 }
 
 /// One framing of a chunked body, and whether the server must store it.
@@ -158,8 +161,8 @@ private:
         const std::string zeros(OneIn(4) ? Below(8) : 0, '0');
         if (OneIn(10)) {
             return Pick({fmt::format("0x{:x}", size), fmt::format("+{:x}", size), fmt::format(" {:x}", size),
-                         fmt::format("{:x}zz", size), fmt::format("{:x}", size + 1), fmt::format("{:x}", size - 1),
-                         fmt::format("-{:x}", size), ""},
+                         fmt::format("{:x}zz", size), fmt::format("{:x}", size + 1),
+                         fmt::format("{:x}", size - 1), fmt::format("-{:x}", size), ""},
                         framing);
         }
         return zeros + (OneIn(2) ? fmt::format("{:x}", size) : fmt::format("{:X}", size));
@@ -182,7 +185,9 @@ private:
         return line + LineBreak(framing);
     }
 
-    std::string LineBreak(Framing& framing) { return OneIn(12) ? Pick({"\n"s, "\r"s, "\r\r\n"s}, framing) : "\r\n"; }
+    std::string LineBreak(Framing& framing) {
+        return OneIn(12) ? Pick({"\n"s, "\r"s, "\r\r\n"s}, framing) : "\r\n";
+    }
 
     std::mt19937 random_;
 };
@@ -207,36 +212,53 @@ TEST_F(Bodies, ChunkedFramingsAreStoredWhenRightAndRefusedWholeWhenWrong) {
         }
         ASSERT_EQ(Stored(), last);
     }
-    EXPECT_THAT(stored, testing::AllOf(testing::Gt(40), testing::Lt(360))) << "the framings are of both kinds";
+    EXPECT_THAT(stored, testing::AllOf(testing::Gt(40), testing::Lt(360)))
+        << "the framings are of both kinds";
 }
 
 /// The head of an upload whose body never comes, which holds its share of the budget while it waits.
-std::unique_ptr<Socket> Holder(int port, std::size_t length) {
-    auto holder = std::make_unique<Socket>(port, "127.0.5.1");
-    EXPECT_TRUE(holder->Send(LengthHead(length)));
-    return holder;
-}
+struct Holder {
+    Holder(int port, std::size_t length) : Length(length), Connection(port, "127.0.5.1") {
+        EXPECT_TRUE(Connection.Send(LengthHead(length)));
+    }
+
+    /// False once the server has answered or closed it.
+    [[nodiscard]] bool IsWaiting() const {
+        char byte = 0;
+        return recv(Connection.Handle, &byte, 1, MSG_DONTWAIT) < 0 && errno == EAGAIN;
+    }
+
+    const std::size_t Length;
+    const Socket Connection;
+};
 
 TEST_F(Bodies, ThoseThatTheBudgetHasNoRoomForAreRefusedAndSmallOnesAnswered) {
     // Bodies that take all of the budget but a few bytes, which the last one cannot use.
-    std::vector<std::unique_ptr<Socket>> holders;
+    std::vector<std::unique_ptr<Holder>> holders;
     std::size_t left = kBodiesBudgetBytes;
     while (left >= BodyCost(kMaxBodyBytes)) {
-        holders.push_back(Holder(client.Port, kMaxBodyBytes));
+        holders.push_back(std::make_unique<Holder>(client.Port, kMaxBodyBytes));
         left -= BodyCost(kMaxBodyBytes);
     }
     const std::size_t last = left / kBodyCopies;
     ASSERT_GT(last, kSmallBodyBytes);
     ASSERT_EQ(BodyCost(last), left - left % kBodyCopies);
-    holders.push_back(Holder(client.Port, last));
+    holders.push_back(std::make_unique<Holder>(client.Port, last));
 
-    // An upload cut off after its head gets 400 once it is admitted, and 503 when it is not. The holders'
-    // heads are read by the server at any time, so this asks until they are in.
+    // An upload cut off after its head gets 400 once it is admitted, and 503 when it is not. The server reads
+    // the holders' heads at any time, and one that comes while an upload holds its share is refused, so
+    // this asks until all of them are in.
     const auto answer = [&](std::size_t length) { return client.Send(LengthHead(length), true).Code; };
-    int tries = 0;
-    while (answer(kSmallBodyBytes + 1) != 503 && ++tries < 200) {
+    bool isFull = false;
+    for (int tries = 0; tries < 200 && !isFull; ++tries) {
+        isFull = answer(kSmallBodyBytes + 1) == 503;
+        for (std::unique_ptr<Holder>& holder : holders) {
+            if (holder->IsWaiting()) continue;
+            holder = std::make_unique<Holder>(client.Port, holder->Length);
+            isFull = false;
+        }
     }
-    ASSERT_LT(tries, 200) << "the budget never filled";
+    ASSERT_TRUE(isFull) << "the budget never filled";
     const Reply refused = client.Send(LengthHead(kMaxBodyBytes), true);
     EXPECT_EQ(refused.Code, 503);
 
@@ -250,7 +272,7 @@ TEST_F(Bodies, ThoseThatTheBudgetHasNoRoomForAreRefusedAndSmallOnesAnswered) {
     // A closed connection gives its share back: the room that it leaves takes a body of its size, and
     // not one byte more.
     holders.back().reset();
-    tries = 0;
+    int tries = 0;
     while (answer(last) != 400 && ++tries < 200) {
     }
     EXPECT_LT(tries, 200) << "the share was not given back";
@@ -309,7 +331,7 @@ TEST_F(Bodies, AnEndlessChunkedFramingIsRefusedAsItIsReadAndHoldsLittleMemory) {
 TEST_F(Bodies, ManyLargeOnesAtOnceHoldNoMoreThanTheBudget) {
     // Before the budget, these took the server to about three times their size.
     constexpr int kConnections = 100;
-    constexpr std::size_t kMostGrowth = kBodiesBudgetBytes + 64 * kMebibyte;
+    constexpr std::size_t kMostGrowth = kBodiesBudgetBytes;
     const std::string body = FormOf("H4sI" + std::string(kMaxBackupBytes - 4, 'A'), kMaxBodyBytes);
     const std::string request = LengthHead(body.size()) + body;
 
