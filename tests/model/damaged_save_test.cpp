@@ -1,4 +1,5 @@
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "masterdata/tables/object_table.hpp"
@@ -23,7 +24,9 @@ using Place = std::pair<int, bool>;
 class DamagedSaves : public LoadedGame {
 protected:
     /// Lays objects on free panels in a seeded order: about one in four of the goods is two panels wide, and
-    /// about one in three footprints is raised. With `fillLand`, every panel left bare gets land.
+    /// about one in three footprints is raised. With `fillLand`, every panel left bare gets land. Then every
+    /// object takes another id, drawn from three times as many, as after a long play of removals and repairs:
+    /// the centre's lands are not those of a new island, whose ids may be the lands of any other panel.
     void Build(int objects, bool fillLand) {
         std::vector<int> ids;
         for (int id = 0; id < Grid::kPanelCount; ++id) ids.push_back(id);
@@ -46,6 +49,7 @@ protected:
             }
         }
         run.Frames();
+        ShuffleIds();
         Reload();
         ASSERT_THAT(GameFaults(Data::Ins()), IsEmpty());
         sound_ = Data::Ins();
@@ -92,6 +96,15 @@ private:
         return now.substr(from, 100) + "\nwas\n" + before.substr(from, 100);
     }
 
+    void ShuffleIds() {
+        std::vector<int> ids(Data::Ins().ObjDic.size() * 3);
+        std::iota(ids.begin(), ids.end(), 0);
+        std::ranges::shuffle(ids, shuffler_);
+        std::map<int, int> newIds;
+        for (const auto& [id, object] : Data::Ins().ObjDic) newIds.emplace(id, ids.at(newIds.size()));
+        RenumberObjects([&](int id) { return newIds.at(id); });
+    }
+
     static ObjId Wide() {
         for (const auto& [id, kind] : ObjDef::AllList()) {
             if (kind->Type == ObjBs::Types::Goods && kind->PnlCnt == 2) return id;
@@ -128,7 +141,7 @@ private:
 
     void Damage() {
         const std::vector<int> objects = KeysOf(sound_.ObjDic);
-        switch (dice_.Below(10)) {
+        switch (dice_.Below(11)) {
             case 0:
             case 1:
             case 2:
@@ -137,8 +150,17 @@ private:
             case 5:
             case 6:
             case 7: return DamageObject(dice_.AnyOf(objects));
-            default: return DamageList(objects);
+            case 8:
+            case 9: return DamageList(objects);
+            default: return LoseCentreRow();
         }
+    }
+
+    /// The big tree's anchor in half of the cases: a new island's centre must not stand in for it.
+    void LoseCentreRow() {
+        const int id = dice_.OneIn(2) ? Grid::kBigTreeAnchor : dice_.AnyOf(Grid::kCentreBlock);
+        Reach(sound_.PnlArray.at(id));
+        Sd::Del(Data::PanelKey(id));
     }
 
     void DamagePanel(const std::vector<int>& objects) {

@@ -1,3 +1,6 @@
+#include <map>
+
+#include "foundation/json.hpp"
 #include "foundation/run_flags.hpp"
 #include "model/achievement_manager.hpp"
 #include "model/island_manager.hpp"
@@ -204,6 +207,33 @@ TEST_F(Loading, TheBigTreeStandsWholeOnItsBlockAfterAnyDamage) {
         }
         EXPECT_EQ(Sd::Get<std::vector<int>>("SAVE_OBJ_DIC"), KeysOf(Data::Ins().ObjDic));
     }
+}
+
+TEST_F(Loading, ALostAnchorRowIsMendedFromWhatIsStoredWhateverTheIds) {
+    // Ids as a long play leaves them: a new island's centre lands, 1 to 9, are the lands of panels after the
+    // centre, and the centre's are others.
+    std::map<int, int> swapped;
+    for (int at = 0; at < 9; ++at) {
+        const int panel = 600 + 2 * at;
+        Plant(ObjId::Tr_Coin1, panel);
+        const int land = PnlMng::Ins().GetPnl(panel).LdId;
+        swapped[land] = at + 1;
+        swapped[at + 1] = land;
+    }
+    PnlMng::Ins().UpHeight(Grid::kBigTreeAnchor, true);
+    RenumberObjects([&](int id) { return swapped.contains(id) ? swapped.at(id) : id; });
+    Reload();
+    ASSERT_NE(PnlMng::Ins().GetPnl(Grid::kBigTreeAnchor).LdId, 1);
+    const std::vector<Pnl> panels = Data::Ins().PnlArray;
+    const OrderedMap<int, Obj> objects = Data::Ins().ObjDic;
+
+    Sd::Del(Data::PanelKey(Grid::kBigTreeAnchor));
+    Reload();
+    ExpectSoundIsland();
+    // The anchor gets back the land that no panel holds, and the height of the rest of its block.
+    for (const Pnl& panel : panels) EXPECT_EQ(ToJsonText(Data::Ins().PnlArray.at(panel.Id)), ToJsonText(panel));
+    EXPECT_TRUE(Data::Ins().ObjDic == objects);
+    EXPECT_EQ(Sd::Get<Pnl>(Data::PanelKey(Grid::kBigTreeAnchor)), panels.at(Grid::kBigTreeAnchor));
 }
 
 TEST_F(Loading, AnObjectListLostOnItsOwnIsReadAgainFromTheObjects) {

@@ -1,9 +1,7 @@
 #include "model/save/backup.hpp"
 
 #include <array>
-#include <charconv>
 #include <chrono>
-#include <limits>
 #include <unordered_set>
 
 #include "engine/core/stopping.hpp"
@@ -52,25 +50,12 @@ BackupDictionary ParseDictionary(std::string_view text) {
     return backup;
 }
 
-/// As `std::to_string` writes a number from 0 to `most`: no sign, and no zero in front.
-bool IsWrittenNumber(std::string_view digits, int most) {
-    int number = 0;
-    const char* const end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, number);
-    return error == std::errc{} && stop == end && number >= 0 && number <= most &&
-           std::to_string(number) == digits;
-}
-
 }  // namespace
 
 bool IsSaveKey(std::string_view key) {
     if (std::ranges::find(kTableKeys, key) != kTableKeys.end()) return true;
     if (key == SaveKeys::SAVE_DRS_DIC || key == SaveKeys::SAVE_OBJ_DIC) return true;
-    for (const auto& [prefix, most] : {std::pair{SaveKeys::SAVE_PNL_LST, Grid::kPanelCount - 1},
-                                       std::pair{SaveKeys::SAVE_OBJ_DIC, std::numeric_limits<int>::max()}}) {
-        if (key.starts_with(prefix)) return IsWrittenNumber(key.substr(prefix.size()), most);
-    }
-    return false;
+    return SaveKeys::PanelIdOf(key) || SaveKeys::ObjectIdOf(key);
 }
 
 BackupDictionary CollectBackup(const SaveTables& tables) {
@@ -129,8 +114,10 @@ BackupDictionary ReadBackup(std::string_view text, SaveTables& tried) {
     int step = 0;
     const SaveFindings found = ReadSave({.text = source, .keys = keys}, tried, step);
     // The load would fill these gaps with a new island, and that must not take the place of the player's.
+    // Every load stores the big tree's anchor, so a backup without it is damaged too.
     const bool hasIsland = !source(SaveKeys::SAVE_ISLAND).value_or("").empty();
-    Require(hasIsland && found.hadPanels && found.hadObjects && found.objectsRead > 0,
+    const bool hasAnchor = backup.contains(SaveKeys::PanelKey(Grid::kBigTreeAnchor));
+    Require(hasIsland && hasAnchor && found.hadPanels && found.hadObjects && found.objectsRead > 0,
             "A backup holds no game");
     Require(!found.hadCountsOutOfRange, "A backup holds a count that is out of range");
     return backup;

@@ -1,7 +1,6 @@
 #include "model/save/save_reader.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 
 #include "foundation/json.hpp"
@@ -68,12 +67,15 @@ private:
         step_ = LoadStep::kPanels;
         std::vector<Pnl> panels;
         for (int id = 0; id < Grid::kPanelCount; ++id) {
-            Pnl& panel = panels.emplace_back(Read(PanelKey(id), Pnl{id}));
+            const std::optional<std::string> text = source_.text(PanelKey(id));
+            found_.hadPanels |= text.has_value();
+            Pnl& panel = panels.emplace_back(text && !text->empty() ? FromJsonText<Pnl>(*text) : Pnl{id});
             Require(panel.Id == id, "A panel is under the wrong key");
             Require(std::ranges::all_of(panel.Group, Grid::Contains), "A footprint is off the grid");
             CheckPanel(panel);
         }
-        found_.hadPanels = source_.text(PanelKey(Grid::kBigTreeAnchor)).has_value();
+        // A lost row of the big tree's block is damage like any other, which the repair mends from the rest:
+        // the ids of a new island's centre may be the lands of other panels by now.
         if (found_.hadPanels) {
             panels.at(Grid::kBigTreeAnchor).Group = BigTreeGroup();
         } else {
@@ -106,16 +108,6 @@ private:
         }
         ids.insert(ids.end(), unlisted.begin(), unlisted.end());
         return ids;
-    }
-
-    /// The instance id of an object's key, written as the game writes it.
-    static std::optional<int> ObjectIdOf(std::string_view key) {
-        if (!key.starts_with(SAVE_OBJ_DIC)) return std::nullopt;
-        const std::string_view digits = key.substr(SAVE_OBJ_DIC.size());
-        int id = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
-        const bool isWhole = error == std::errc{} && end == digits.data() + digits.size();
-        return isWhole && id >= 0 && ObjectKey(id) == key ? std::optional{id} : std::nullopt;
     }
 
     OrderedMap<int, Obj> ReadObjects(const std::vector<int>& ids) {

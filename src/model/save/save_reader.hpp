@@ -27,7 +27,8 @@ struct SaveSource {
 
 /// Where the tables that were read differ from their source.
 struct SaveFindings {
-    /// When false, those of a new island stand in.
+    /// When false, those of a new island stand in. A panel that is stored is enough: the repair mends the
+    /// rest.
     bool hadPanels = false;
     bool hadObjects = false;
     /// Read from the list and the stored objects, before any repair.
