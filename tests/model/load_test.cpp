@@ -77,6 +77,14 @@ TEST_F(Loading, WhatCannotBeReadFailsAtItsStepAndChangesNothing) {
         {15, "SAVE_PNL_LST5",   R"({"Id":5,"BlDrct":4})"},
         {16, "SAVE_OBJ_DIC11",  R"({"Id":11,"BsId":20000,"lv":11})"},
         {16, "SAVE_OBJ_DIC",    "[0,1,"},
+        {16, "SAVE_OBJ_DIC",    "[0,01]"},
+        {16, "SAVE_OBJ_DIC",    "[0,1.0]"},
+        {16, "SAVE_OBJ_DIC",    "[0,1e1]"},
+        {16, "SAVE_OBJ_DIC",    "[0,2147483648]"},
+        {16, "SAVE_OBJ_DIC",    "[0,[1]]"},
+        {16, "SAVE_OBJ_DIC",    "[0,]"},
+        {16, "SAVE_OBJ_DIC",    "[0] 1"},
+        {16, "SAVE_OBJ_DIC",    "[0,\"1\"]"},
         {18, "SAVE_TTR_DIC",    "7"},
     };
     // clang-format on
@@ -242,7 +250,8 @@ TEST_F(Loading, AnObjectListLostOnItsOwnIsReadAgainFromTheObjects) {
     run.Frames();
     const std::vector<int> ids = KeysOf(Data::Ins().ObjDic);
     const std::vector<Pnl> panels = Data::Ins().PnlArray;
-    const std::optional<std::string> lists[] = {std::nullopt, "[]", "[0,1,2]", "[14,14,0]"};
+    const std::optional<std::string> lists[] = {std::nullopt,   "[]", "null", "[0,1,2]", "[14,14,0]",
+                                                " [ 14 ,\n-0 ] ", "[-1,2147483647,-2147483648]"};
     for (const auto& list : lists) {
         SCOPED_TRACE(list.value_or("no list"));
         if (list) {
@@ -359,6 +368,47 @@ TEST_F(Loading, CountlessPurchasesDoNotStallTheMigration) {
     Sd::Set("SAVE_SHOP_DIC", R"({"Tr_Coin1":900000000000000000})");
     Reload();
     EXPECT_EQ(Data::Ins().RcdDic.at(RcdId::AllCoin), Count::kMost);
+}
+
+TEST(SaveKeys, ANumberIsReadOnlyAsTheGameWritesIt) {
+    using namespace std::string_literals;
+    // clang-format off
+    const struct { std::string key; std::optional<int> panel, object; } cases[] = {
+        {"SAVE_PNL_LST0",                     0,            std::nullopt},
+        {"SAVE_PNL_LST840",                   840,          std::nullopt},
+        {"SAVE_PNL_LST841",                   std::nullopt, std::nullopt},
+        {"SAVE_PNL_LST-1",                    std::nullopt, std::nullopt},
+        {"SAVE_PNL_LST+1",                    std::nullopt, std::nullopt},
+        {"SAVE_PNL_LST-0",                    std::nullopt, std::nullopt},
+        {"SAVE_PNL_LST00",                    std::nullopt, std::nullopt},
+        {"SAVE_PNL_LST0390",                  std::nullopt, std::nullopt},
+        {"SAVE_PNL_LST 390",                  std::nullopt, std::nullopt},
+        {"SAVE_PNL_LST390 ",                  std::nullopt, std::nullopt},
+        {"SAVE_PNL_LST390\0"s,               std::nullopt, std::nullopt},
+        {"SAVE_PNL_LST390\0\0\0"s,         std::nullopt, std::nullopt},
+        {"SAVE_PNL_LST",                      std::nullopt, std::nullopt},
+        {"SAVE_OBJ_DIC0",                     std::nullopt, 0},
+        {"SAVE_OBJ_DIC2147483647",            std::nullopt, 2147483647},
+        {"SAVE_OBJ_DIC2147483648",            std::nullopt, std::nullopt},
+        {"SAVE_OBJ_DIC18446744073709551617",  std::nullopt, std::nullopt},
+        {"SAVE_OBJ_DIC-2147483648",           std::nullopt, std::nullopt},
+        {"SAVE_OBJ_DIC05",                    std::nullopt, std::nullopt},
+        {"SAVE_OBJ_DIC1e3",                   std::nullopt, std::nullopt},
+        {"SAVE_OBJ_DIC0x1",                   std::nullopt, std::nullopt},
+        {"SAVE_OBJ_DIC5\0"s,                 std::nullopt, std::nullopt},
+        {"SAVE_OBJ_DIC",                      std::nullopt, std::nullopt},
+        {"save_obj_dic5",                     std::nullopt, std::nullopt},
+        {"SAVE_ISLAND",                       std::nullopt, std::nullopt},
+    };
+    // clang-format on
+    for (const auto& [key, panel, object] : cases) {
+        SCOPED_TRACE(testing::PrintToString(key));
+        EXPECT_EQ(SaveKeys::PanelIdOf(key), panel);
+        EXPECT_EQ(SaveKeys::ObjectIdOf(key), object);
+        const bool isTable = key == "SAVE_OBJ_DIC" || key == "SAVE_ISLAND";
+        EXPECT_EQ(IsSaveKey(key), panel || object || isTable);
+    }
+    for (int id = 0; id < Grid::kPanelCount; ++id) EXPECT_EQ(SaveKeys::PanelIdOf(SaveKeys::PanelKey(id)), id);
 }
 
 }  // namespace

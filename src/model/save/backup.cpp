@@ -2,7 +2,6 @@
 
 #include <array>
 #include <chrono>
-#include <unordered_set>
 
 #include "engine/core/stopping.hpp"
 #include "foundation/cipher.hpp"
@@ -27,28 +26,60 @@ constexpr std::array kTableKeys{
     SaveKeys::SAVE_ITEM_TIME, SaveKeys::SAVE_ACV_DIC,        SaveKeys::SAVE_RCD_DIC,
     SaveKeys::SAVE_SHOP_DIC,  SaveKeys::SAVE_DVLP_DIC,       SaveKeys::SAVE_TTR_DIC};
 
-/// Takes the members one by one as the parser meets them. A Json object would look each of the thousands of
-/// keys up in a list.
-BackupDictionary ParseDictionary(std::string_view text) {
-    using Event = Json::parse_event_t;
-    BackupDictionary backup;
-    std::string key;
-    const auto take = [&](int depth, Event event, Json& parsed) {
+/// Takes the members one by one as the parser meets them, straight into the dictionary. A Json object would
+/// look each of the thousands of keys up in a list.
+class DictionaryReader {
+public:
+    using Number = Json::number_integer_t;
+
+    [[nodiscard]] BackupDictionary Read(std::string_view text) && {
+        std::ignore = Json::sax_parse(text, this);
+        Require(isWhole_, "A backup is not an object of texts");
+        return std::move(backup_);
+    }
+
+    bool start_object(std::size_t) {
+        Require(!isOpen_ && !isWhole_, "A backup is not an object of texts");
+        isOpen_ = true;
+        return true;
+    }
+    bool end_object() {
+        isOpen_ = false;
+        isWhole_ = true;
+        return true;
+    }
+    bool key(std::string& key) {
         Stopping::ThrowIfAsked();
-        if (depth == 0 && (event == Event::object_start || event == Event::object_end)) return true;
-        Require(depth == 1 && parsed.is_string(), "A backup is not an object of texts");
-        if (event == Event::key) {
-            parsed.get_to(key);
-        } else {
-            backup[key] = parsed.get<std::string>();
-            Require(backup.size() <= kMostBackupKeys, "A backup has too many keys");
-        }
-        return false;
-    };
-    Require(nlohmann::json::accept(text), "A backup is not JSON");
-    std::ignore = Json::parse(text, take);
-    return backup;
-}
+        key_ = std::move(key);
+        return true;
+    }
+    bool string(std::string& text) {
+        Require(isOpen_, "A backup is not an object of texts");
+        backup_[key_] = std::move(text);
+        Require(backup_.size() <= kMostBackupKeys, "A backup has too many keys");
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        throw SaveError{"A backup is not JSON"};
+    }
+    // Anything else is not a text in the one object.
+    bool null() { return Refuse(); }
+    bool boolean(bool) { return Refuse(); }
+    bool number_integer(Number) { return Refuse(); }
+    bool number_unsigned(Json::number_unsigned_t) { return Refuse(); }
+    bool number_float(Json::number_float_t, const std::string&) { return Refuse(); }
+    bool binary(Json::binary_t&) { return Refuse(); }
+    bool start_array(std::size_t) { return Refuse(); }
+    bool end_array() { return Refuse(); }
+
+private:
+    static bool Refuse() { throw SaveError{"A backup is not an object of texts"}; }
+
+    BackupDictionary backup_;
+    std::string key_;
+    bool isOpen_ = false;
+    bool isWhole_ = false;
+};
 
 }  // namespace
 
@@ -91,15 +122,14 @@ std::optional<std::string> PackBackup(const BackupDictionary& backup) {
 
 BackupDictionary ReadBackup(std::string_view text, SaveTables& tried) {
     Require(text.size() <= kLargestBackupText, "A backup is too large");
-    BackupDictionary backup = ParseDictionary(text);
+    BackupDictionary backup = DictionaryReader{}.Read(text);
     // The restore writes every pair as it is, so the trial must read what the store will then hold: the
     // cipher pads keys, and "K" and "K\0" would be one key, the later pair winning. A key that the game does
     // not save under is refused as well, rather than left out: no backup of the game holds one, so the text
     // is damaged or not a backup of this game, and the player's own save is worth more than a guess.
-    std::unordered_set<std::string> storedKeys;
+    // No save key ends in a zero, so no two of them are stored as one.
     for (const auto& [key, value] : backup) {
-        Require(storedKeys.insert(Crypt::Padded(key)).second,
-                "A backup holds two keys that are stored as one");
+        Require(!key.ends_with('\0'), "A backup holds a key that may be stored as another");
         Require(IsSaveKey(key), "A backup holds a key that the game does not save under");
     }
     const auto source = [&](std::string_view key) -> std::optional<std::string> {

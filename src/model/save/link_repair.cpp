@@ -74,12 +74,7 @@ private:
     void StandBigTree() {
         Pnl& anchor = panels_.at(Grid::kBigTreeAnchor);
         const int tree = FindBigTree(anchor.BlId);
-        for (const int id : KeysOf(objects_)) {
-            if (id != tree && IsBigTree(id)) {
-                objects_.erase(id);
-                dropped_.push_back(id);
-            }
-        }
+        DropBigTreesBut(tree);
         for (Pnl& panel : panels_) {
             if (panel.BlId == tree && panel.Id != anchor.Id) panel.ClearBl();
         }
@@ -99,6 +94,25 @@ private:
         anchor.Group = BigTreeGroup();
     }
 
+    /// In one pass: an erasure moves all that follows it in the map, and a damaged backup may hold nothing but
+    /// big trees.
+    void DropBigTreesBut(int tree) {
+        const auto isExtra = [&](const auto& entry) {
+            return entry.first != tree && entry.second.BsId == ObjId::Tr_BigTree;
+        };
+        if (std::ranges::none_of(objects_, isExtra)) return;
+        OrderedMap<int, Obj> kept;
+        kept.reserve(objects_.size());
+        for (const auto& entry : objects_) {
+            if (isExtra(entry)) {
+                dropped_.push_back(entry.first);
+            } else {
+                kept.emplace(entry.first, entry.second);
+            }
+        }
+        objects_ = std::move(kept);
+    }
+
     /// The one on its anchor, or the first instance, or the first of its kind, or else a new one.
     [[nodiscard]] int FindBigTree(int onAnchor) {
         if (IsBigTree(onAnchor)) return onAnchor;
@@ -109,9 +123,11 @@ private:
         return NewObject(ObjId::Tr_BigTree);
     }
 
-    /// A land that was placed and that no panel holds any more.
-    [[nodiscard]] std::optional<int> LostLand() const {
-        for (const auto& [id, object] : objects_) {
+    /// A land that was placed and that no panel holds any more, the first in the map. What was passed over
+    /// cannot become one, so each call goes on from where the last stopped.
+    [[nodiscard]] std::optional<int> LostLand() {
+        for (; lostLandSearch_ < objects_.size(); ++lostLandSearch_) {
+            const auto& [id, object] = *objects_.nth(lostLandSearch_);
             if (object.IsPut && IsUnclaimed(id) && IsLand(id)) return id;
         }
         return std::nullopt;
@@ -216,6 +232,7 @@ private:
     /// Those of the big tree's block that were given a land.
     std::unordered_set<int> relanded_;
     std::vector<int> dropped_;
+    std::size_t lostLandSearch_ = 0;
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "model/save/save_reader.hpp"
 
 #include <algorithm>
-#include <set>
+#include <charconv>
+#include <unordered_set>
+#include <utility>
 
 #include "foundation/json.hpp"
 #include "masterdata/tables/object_table.hpp"
@@ -13,6 +15,7 @@
 
 namespace qm {
 namespace {
+
 
 class SaveReader : SaveKeys {
 public:
@@ -50,9 +53,9 @@ public:
 
 private:
     template <class T>
-    [[nodiscard]] T Read(std::string_view key, T whenAbsent = {}) const {
+    [[nodiscard]] T Read(std::string_view key, int mostMembers = kMostJsonMembers) const {
         const std::string text = source_.text(key).value_or("");
-        return text.empty() ? std::move(whenAbsent) : FromJsonText<T>(text);
+        return text.empty() ? T{} : FromJsonText<T>(text, mostMembers);
     }
 
     template <class T>
@@ -69,7 +72,7 @@ private:
         for (int id = 0; id < Grid::kPanelCount; ++id) {
             const std::optional<std::string> text = source_.text(PanelKey(id));
             found_.hadPanels |= text.has_value();
-            Pnl& panel = panels.emplace_back(text && !text->empty() ? FromJsonText<Pnl>(*text) : Pnl{id});
+            Pnl& panel = panels.emplace_back(text && !text->empty() ? FromJsonText<Pnl>(*text, kMostRowMembers) : Pnl{id});
             Require(panel.Id == id, "A panel is under the wrong key");
             Require(std::ranges::all_of(panel.Group, Grid::Contains), "A footprint is off the grid");
             CheckPanel(panel);
@@ -87,33 +90,111 @@ private:
     void ReadObjects() {
         step_ = LoadStep::kObjects;
         const std::vector<int> ids = ObjectIds();
-        found_.hadObjects = !ids.empty();
         tables_.ObjDic = found_.hadObjects ? ReadObjects(ids) : NewIslandObjects();
         found_.objectsRead = tables_.ObjDic.size();
     }
 
-    /// Those of the list, then any stored object that it lacks: a list lost or damaged on its own must not
-    /// take the island with it.
+    /// Those of the list that have a row, then any stored object that it lacks: a list lost or damaged on its
+    /// own must not take the island with it. A listed id without its row has nothing to read, nor to delete.
     std::vector<int> ObjectIds() {
-        const auto listed = Read<std::vector<int>>(SAVE_OBJ_DIC);
-        std::vector<int> ids;
-        std::set<int> known;
-        for (const int id : listed) {
-            if (known.insert(id).second) ids.push_back(id);
-        }
-        std::set<int> unlisted;
+        const std::vector<int> listed = ReadIdList(source_.text(SAVE_OBJ_DIC).value_or(""));
+        std::unordered_set<int> stored;
         for (const std::string& key : source_.keys()) {
-            const std::optional<int> id = ObjectIdOf(key);
-            if (id && !known.contains(*id)) unlisted.insert(*id);
+            if (const std::optional<int> id = ObjectIdOf(key)) stored.insert(*id);
         }
+        found_.hadObjects = !listed.empty() || !stored.empty();
+        std::vector<int> ids;
+        for (const int id : listed) {
+            // Each once, in the order of the list.
+            if (stored.erase(id) > 0) ids.push_back(id);
+        }
+        std::vector<int> unlisted{stored.begin(), stored.end()};
+        std::ranges::sort(unlisted);
         ids.insert(ids.end(), unlisted.begin(), unlisted.end());
         return ids;
     }
 
+    /// As a list of ids is read from JSON, but straight into numbers: a list may fill a whole backup, and a
+    /// Json of millions of values takes seconds.
+    static std::vector<int> ReadIdList(std::string_view text) {
+        if (text.empty()) return {};
+        while (text.ends_with('\0')) text.remove_suffix(1);
+        if (std::optional<std::vector<int>> ids = ReadPlainIdList(text)) return std::move(*ids);
+        struct Reader {
+            static bool Refuse() { throw JsonError{"The object list is not a list of ids"}; }
+            bool Take(bool isInRange, std::int64_t number) {
+                if (depth != 1 || !isInRange) return Refuse();
+                ids.push_back(static_cast<int>(number));
+                return true;
+            }
+            bool null() { return depth == 0 || Refuse(); }
+            bool start_array(std::size_t) { return ++depth == 1 || Refuse(); }
+            bool end_array() { return --depth == 0; }
+            bool number_integer(Json::number_integer_t number) {
+                return Take(std::in_range<int>(number), number);
+            }
+            bool number_unsigned(Json::number_unsigned_t number) {
+                return Take(std::in_range<int>(number), static_cast<std::int64_t>(number % (1u << 31)));
+            }
+            bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+                throw JsonError{error.what()};
+            }
+            bool boolean(bool) { return Refuse(); }
+            bool number_float(Json::number_float_t, const std::string&) { return Refuse(); }
+            bool string(std::string&) { return Refuse(); }
+            bool binary(Json::binary_t&) { return Refuse(); }
+            bool start_object(std::size_t) { return Refuse(); }
+            bool key(std::string&) { return Refuse(); }
+            bool end_object() { return Refuse(); }
+
+            std::vector<int> ids;
+            int depth = 0;
+        } reader;
+        std::ignore = Json::sax_parse(text, &reader);
+        return std::move(reader.ids);
+    }
+
+    /// A list as the game writes it, and any spacing: "[" and whole numbers in range, in decimal, without a
+    /// zero in front, between commas, and "]". Nothing when it is anything else, which the JSON reader then
+    /// reads or refuses.
+    static std::optional<std::vector<int>> ReadPlainIdList(std::string_view text) {
+        std::vector<int> ids;
+        const char* at = text.data();
+        const char* const end = at + text.size();
+        const auto skipSpace = [&] {
+            while (at != end && (*at == ' ' || *at == '\t' || *at == '\n' || *at == '\r')) ++at;
+        };
+        const auto take = [&](char c) {
+            skipSpace();
+            if (at == end || *at != c) return false;
+            ++at;
+            return true;
+        };
+        if (!take('[')) return std::nullopt;
+        if (!take(']')) {
+            do {
+                skipSpace();
+                const char* const digits = at != end && *at == '-' ? at + 1 : at;
+                if (digits == end || *digits < '0' || *digits > '9') return std::nullopt;
+                if (*digits == '0' && digits + 1 != end && digits[1] >= '0' && digits[1] <= '9') return std::nullopt;
+                int id = 0;
+                const auto [stop, error] = std::from_chars(at, end, id);
+                if (error != std::errc{} || (stop != end && (*stop == '.' || *stop == 'e' || *stop == 'E')))
+                    return std::nullopt;
+                at = stop;
+                ids.push_back(id);
+            } while (take(','));
+            if (!take(']')) return std::nullopt;
+        }
+        skipSpace();
+        return at == end ? std::optional{std::move(ids)} : std::nullopt;
+    }
+
     OrderedMap<int, Obj> ReadObjects(const std::vector<int>& ids) {
         OrderedMap<int, Obj> objects;
+        objects.reserve(ids.size());
         for (const int id : ids) {
-            const auto object = Read<Obj>(ObjectKey(id));
+            const auto object = Read<Obj>(ObjectKey(id), kMostRowMembers);
             if (!ObjDef::AllList().contains(object.BsId)) {
                 found_.droppedObjects.push_back(id);
                 continue;

@@ -17,6 +17,11 @@ inline constexpr int kObjects = 16;
 inline constexpr int kMigration = 19;
 }  // namespace LoadStep
 
+/// A panel has 8 members and an object 5; this leaves room for what a later version may add. A record's
+/// members are found one by one in a list as it is read, so a thousand members in each of thousands of rows
+/// would take seconds.
+inline constexpr int kMostRowMembers = 64;
+
 /// Where a game is read from: the store, or a backup that is being tried out.
 struct SaveSource {
     /// The stored text of a key, if there is one.
@@ -34,7 +39,8 @@ struct SaveFindings {
     /// Read from the list and the stored objects, before any repair.
     std::size_t objectsRead = 0;
     bool hadCountsOutOfRange = false;
-    /// Listed, but missing or of a kind that this version does not define; or a second big tree.
+    /// Stored, but empty or of a kind that this version does not define; or a second big tree. A listed id
+    /// without its row is left out of the list as well, and has no row to delete.
     std::vector<int> droppedObjects;
     std::vector<int> mendedPanels;
     /// Repaired or made; to be saved after the dropped ones are deleted, whose ids they may take.
