@@ -35,10 +35,10 @@ BackupDictionary NewIsland() {
 
     BackupDictionary backup;
     for (const std::string_view key :
-         {SaveKeys::SAVE_PLAY_TIME, SaveKeys::SAVE_QST_RESET_TIME, SaveKeys::SAVE_QUIT_TIME, SaveKeys::SAVE_ISLAND,
-          SaveKeys::SAVE_SETTING, SaveKeys::SAVE_TUTORIAL, SaveKeys::SAVE_BOOK_DIC, SaveKeys::SAVE_QUEST_DIC,
-          SaveKeys::SAVE_ITEM_DIC, SaveKeys::SAVE_ITEM_TIME, SaveKeys::SAVE_ACV_DIC, SaveKeys::SAVE_RCD_DIC,
-          SaveKeys::SAVE_SHOP_DIC, SaveKeys::SAVE_DVLP_DIC, SaveKeys::SAVE_TTR_DIC}) {
+         {SaveKeys::SAVE_PLAY_TIME, SaveKeys::SAVE_QST_RESET_TIME, SaveKeys::SAVE_QUIT_TIME,
+          SaveKeys::SAVE_ISLAND, SaveKeys::SAVE_SETTING, SaveKeys::SAVE_TUTORIAL, SaveKeys::SAVE_BOOK_DIC,
+          SaveKeys::SAVE_QUEST_DIC, SaveKeys::SAVE_ITEM_DIC, SaveKeys::SAVE_ITEM_TIME, SaveKeys::SAVE_ACV_DIC,
+          SaveKeys::SAVE_RCD_DIC, SaveKeys::SAVE_SHOP_DIC, SaveKeys::SAVE_DVLP_DIC, SaveKeys::SAVE_TTR_DIC}) {
         backup.emplace(key, "");
     }
     backup[std::string{SaveKeys::SAVE_ISLAND}] = ToJsonText(game.Il);
@@ -61,8 +61,8 @@ void ListObjects(BackupDictionary& backup) {
 
 /// Objects made by `make` from id 12 on, until the backup has the most keys or would pass the largest text.
 /// `room` keys are left for the panels.
-BackupDictionary Filled(const std::function<Obj(int)>& make, const std::function<std::string(const Obj&)>& text,
-                        std::size_t room = 0) {
+BackupDictionary Filled(const std::function<Obj(int)>& make,
+                        const std::function<std::string(const Obj&)>& text, std::size_t room = 0) {
     BackupDictionary backup = NewIsland();
     backup.emplace(SaveKeys::SAVE_OBJ_DIC, "");
     std::size_t size = BackupToText(backup).size() + room * 200;
@@ -133,8 +133,10 @@ int main(int argc, char** argv) {
     // A word of a name runs only those backups.
     const std::string only = argc > 1 ? argv[1] : "";
     const std::pair<const char*, std::function<BackupDictionary()>> backups[] = {
-        {"goods in the bag", [] { return Filled([](int id) { return OfKind(id, ObjId::Tr_Coin1, false); }, Plain); }},
-        {"all big trees", [] { return Filled([](int id) { return OfKind(id, ObjId::Tr_BigTree, false); }, Plain); }},
+        {"goods in the bag",
+         [] { return Filled([](int id) { return OfKind(id, ObjId::Tr_Coin1, false); }, Plain); }},
+        {"all big trees",
+         [] { return Filled([](int id) { return OfKind(id, ObjId::Tr_BigTree, false); }, Plain); }},
         {"all big trees, placed on every panel", BigTreesEverywhere},
         {"all soil, placed on no panel",
          [] { return Filled([](int id) { return OfKind(id, ObjId::Ld_Soil, true); }, Plain); }},
@@ -170,10 +172,11 @@ int main(int argc, char** argv) {
         }
         const double seconds = SecondsOf(Clock::now() - start);
         slowest = std::max(slowest, seconds);
-        std::cout << fmt::format("{}: {} keys, {:.1f} MiB of text, {:.2f} MiB packed: {:.3f} s, of which {:.3f} s "
-                                 "unpacking, {}\n",
-                                 name, backup.size(), text.size() / 1048576.0, packed.size() / 1048576.0, seconds,
-                                 SecondsOf(unpacked - start), outcome)
+        std::cout << fmt::format(
+                         "{}: {} keys, {:.1f} MiB of text, {:.2f} MiB packed: {:.3f} s, of which {:.3f} s "
+                         "unpacking, {}\n",
+                         name, backup.size(), text.size() / 1048576.0, packed.size() / 1048576.0, seconds,
+                         SecondsOf(unpacked - start), outcome)
                   << std::flush;
     }
     std::cout << fmt::format("slowest: {:.3f} s\n", slowest);

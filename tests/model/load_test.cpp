@@ -239,7 +239,8 @@ TEST_F(Loading, ALostAnchorRowIsMendedFromWhatIsStoredWhateverTheIds) {
     Reload();
     ExpectSoundIsland();
     // The anchor gets back the land that no panel holds, and the height of the rest of its block.
-    for (const Pnl& panel : panels) EXPECT_EQ(ToJsonText(Data::Ins().PnlArray.at(panel.Id)), ToJsonText(panel));
+    for (const Pnl& panel : panels)
+        EXPECT_EQ(ToJsonText(Data::Ins().PnlArray.at(panel.Id)), ToJsonText(panel));
     EXPECT_TRUE(Data::Ins().ObjDic == objects);
     EXPECT_EQ(Sd::Get<Pnl>(Data::PanelKey(Grid::kBigTreeAnchor)), panels.at(Grid::kBigTreeAnchor));
 }
@@ -250,8 +251,8 @@ TEST_F(Loading, AnObjectListLostOnItsOwnIsReadAgainFromTheObjects) {
     run.Frames();
     const std::vector<int> ids = KeysOf(Data::Ins().ObjDic);
     const std::vector<Pnl> panels = Data::Ins().PnlArray;
-    const std::optional<std::string> lists[] = {std::nullopt,   "[]", "null", "[0,1,2]", "[14,14,0]",
-                                                " [ 14 ,\n-0 ] ", "[-1,2147483647,-2147483648]"};
+    const std::optional<std::string> lists[] = {
+        std::nullopt, "[]", "null", "[0,1,2]", "[14,14,0]", " [ 14 ,\n-0 ] ", "[-1,2147483647,-2147483648]"};
     for (const auto& list : lists) {
         SCOPED_TRACE(list.value_or("no list"));
         if (list) {

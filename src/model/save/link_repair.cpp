@@ -94,8 +94,8 @@ private:
         anchor.Group = BigTreeGroup();
     }
 
-    /// In one pass: an erasure moves all that follows it in the map, and a damaged backup may hold nothing but
-    /// big trees.
+    /// In one pass: an erasure moves all that follows it in the map, and a damaged backup may hold nothing
+    /// but big trees.
     void DropBigTreesBut(int tree) {
         const auto isExtra = [&](const auto& entry) {
             return entry.first != tree && entry.second.BsId == ObjId::Tr_BigTree;

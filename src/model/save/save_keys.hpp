@@ -52,14 +52,16 @@ struct SaveKeys {
 private:
     /// What follows `prefix`, when it is a number from 0 to `most` written in decimal as `std::to_string`
     /// writes it: digits only, no sign, no zero in front but for 0 itself, and nothing after.
-    [[nodiscard]] static std::optional<int> NumberAfter(std::string_view prefix, std::string_view key, int most) {
+    [[nodiscard]] static std::optional<int> NumberAfter(std::string_view prefix, std::string_view key,
+                                                        int most) {
         if (!key.starts_with(prefix)) return std::nullopt;
         const std::string_view digits = key.substr(prefix.size());
         if (digits.empty() || (digits.size() > 1 && digits.front() == '0')) return std::nullopt;
         if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
         int number = 0;
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        if (error != std::errc{} || end != digits.data() + digits.size() || number > most) return std::nullopt;
+        if (error != std::errc{} || end != digits.data() + digits.size() || number > most)
+            return std::nullopt;
         return number;
     }
 };

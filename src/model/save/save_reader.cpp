@@ -16,7 +16,6 @@
 namespace qm {
 namespace {
 
-
 class SaveReader : SaveKeys {
 public:
     SaveReader(const SaveSource& source, SaveTables& tables, int& step)
@@ -72,7 +71,8 @@ private:
         for (int id = 0; id < Grid::kPanelCount; ++id) {
             const std::optional<std::string> text = source_.text(PanelKey(id));
             found_.hadPanels |= text.has_value();
-            Pnl& panel = panels.emplace_back(text && !text->empty() ? FromJsonText<Pnl>(*text, kMostRowMembers) : Pnl{id});
+            Pnl& panel = panels.emplace_back(
+                text && !text->empty() ? FromJsonText<Pnl>(*text, kMostRowMembers) : Pnl{id});
             Require(panel.Id == id, "A panel is under the wrong key");
             Require(std::ranges::all_of(panel.Group, Grid::Contains), "A footprint is off the grid");
             CheckPanel(panel);
@@ -176,7 +176,8 @@ private:
                 skipSpace();
                 const char* const digits = at != end && *at == '-' ? at + 1 : at;
                 if (digits == end || *digits < '0' || *digits > '9') return std::nullopt;
-                if (*digits == '0' && digits + 1 != end && digits[1] >= '0' && digits[1] <= '9') return std::nullopt;
+                if (*digits == '0' && digits + 1 != end && digits[1] >= '0' && digits[1] <= '9')
+                    return std::nullopt;
                 int id = 0;
                 const auto [stop, error] = std::from_chars(at, end, id);
                 if (error != std::errc{} || (stop != end && (*stop == '.' || *stop == 'e' || *stop == 'E')))

@@ -20,7 +20,7 @@ inline constexpr int kMigration = 19;
 /// A panel has 8 members and an object 5; this leaves room for what a later version may add. A record's
 /// members are found one by one in a list as it is read, so a thousand members in each of thousands of rows
 /// would take seconds.
-inline constexpr int kMostRowMembers = 64;
+inline constexpr int kMostRowMembers = 32;
 
 /// Where a game is read from: the store, or a backup that is being tried out.
 struct SaveSource {
