@@ -160,4 +160,8 @@ std::size_t BodyCost(std::optional<std::size_t> length) {
     return kBodyCopies * std::min(length.value_or(kMaxBodyBytes), kMaxBodyBytes);
 }
 
+std::size_t ReplyCost(std::size_t mostBytes) {
+    return mostBytes <= kSmallBodyBytes ? 0 : kBodyCopies * mostBytes;
+}
+
 }  // namespace qm::server

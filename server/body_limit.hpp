@@ -103,4 +103,9 @@ private:
 /// largest body costs when its length is not known before it is read (a chunked or a compressed body).
 [[nodiscard]] std::size_t BodyCost(std::optional<std::size_t> length);
 
+/// What a reply that may hold up to `mostBytes` takes from the same budget while it is made and sent: nothing
+/// for a small one, and as many copies of the largest as a body's for a larger one (a backup that is fetched,
+/// or a list of islands).
+[[nodiscard]] std::size_t ReplyCost(std::size_t mostBytes);
+
 }  // namespace qm::server

@@ -135,9 +135,9 @@ public:
     Connection(int socket, int stopped, BodyBudget& bodies)
         : socket_(socket), stopped_(stopped), bodies_(bodies) {}
 
-    /// See `AdmitBody`.
-    bool Admit(std::optional<std::size_t> length, bool isChunked) {
-        if (!share_) share_ = bodies_.Take(BodyCost(length));
+    /// See `AdmitRequest`.
+    bool Admit(std::optional<std::size_t> length, bool isChunked, std::size_t mostReplyBytes) {
+        if (!share_) share_ = bodies_.Take(BodyCost(length) + ReplyCost(mostReplyBytes));
         if (!share_) return false;
         if (isChunked) {
             chunks_.emplace();
@@ -273,8 +273,8 @@ private:
 
 }  // namespace
 
-bool AdmitBody(std::optional<std::size_t> length, bool isChunked) {
-    return tServed == nullptr || tServed->Admit(length, isChunked);
+bool AdmitRequest(std::optional<std::size_t> length, bool isChunked, std::size_t mostReplyBytes) {
+    return tServed == nullptr || tServed->Admit(length, isChunked, mostReplyBytes);
 }
 
 bool IsBodyTooLarge() {

@@ -53,10 +53,12 @@ private:
 };
 
 /// For the handler that the library calls once a request's head is read, before its body, on the thread of
-/// its connection: takes the body's share of the memory that bodies in flight may hold (see `BodyCost`),
-/// which the connection holds until it ends, and watches a chunked body's framing as it arrives. False, and
-/// nothing taken, when the bodies in flight leave too little now. Outside an `HttpServer` it takes nothing.
-[[nodiscard]] bool AdmitBody(std::optional<std::size_t> length, bool isChunked);
+/// its connection: takes the request's share of the memory that bodies and replies in flight may hold (see
+/// `BodyCost` and `ReplyCost`), which the connection holds until the request ends, and watches a chunked
+/// body's framing as it arrives. False, and nothing taken, when those in flight leave too little now.
+/// Outside an `HttpServer` it takes nothing.
+[[nodiscard]] bool AdmitRequest(std::optional<std::size_t> length, bool isChunked,
+                                std::size_t mostReplyBytes);
 
 /// Whether the body of the request on this thread's connection was refused while it arrived because its
 /// chunks passed the body's limit.

@@ -29,15 +29,17 @@ struct Route {
     std::string_view Method;
     const char* Path;
     std::string (Scripts::*Script)(const Call&);
+    /// About the most that its reply holds: what it carries of the stored islands and backups.
+    std::size_t MostReplyBytes = 0;
 };
 
 // clang-format off
 constexpr std::array kRoutes{
     Route{"GET",  "/vget.php",       &Scripts::GetTime},
     Route{"POST", "/dupdate.php",    &Scripts::PutIsland},
-    Route{"POST", "/dget_v2.php",    &Scripts::ListIslands},
+    Route{"POST", "/dget_v2.php",    &Scripts::ListIslands, kListedIslands * kMaxVisitDataBytes},
     Route{"POST", "/backup_put.php", &Scripts::PutBackup},
-    Route{"POST", "/backup_get.php", &Scripts::GetBackup},
+    Route{"POST", "/backup_get.php", &Scripts::GetBackup,   kMaxBackupBytes},
 };
 // clang-format on
 
@@ -76,9 +78,9 @@ std::optional<std::size_t> KnownLength(const Request& request) {
 
 /// Turns away, before its body is read, what the library would otherwise deal with by itself: it buffers a
 /// chunked body of any size for a path without a handler, and copies a reply once for every range asked for.
-/// A request whose length could be read in two ways is refused first, whatever its path. A body that the
-/// memory for bodies in flight has no room for now is refused before it is read, with a status that the
-/// game takes for a failed call.
+/// A request whose length could be read in two ways is refused first, whatever its path. A request whose body
+/// or reply the memory for those in flight has no room for now is refused before its body is read, with a
+/// status that the game takes for a failed call.
 HandlerResponse Screen(const Request& request, Response& response) {
     if (!IsLengthClear(request)) {
         response.status = static_cast<int>(Status::BadRequest);
@@ -90,8 +92,9 @@ HandlerResponse Screen(const Request& request, Response& response) {
     const bool isScript = route != kRoutes.end();
     if (isScript && request.ranges.empty() && !request.is_multipart_form_data()) {
         // Only a POST's body is read.
-        if (route->Method != "POST" ||
-            AdmitBody(KnownLength(request), request.has_header("Transfer-Encoding"))) {
+        const bool isPost = route->Method == "POST";
+        if (AdmitRequest(isPost ? KnownLength(request) : 0, isPost && request.has_header("Transfer-Encoding"),
+                         route->MostReplyBytes)) {
             return HandlerResponse::Unhandled;
         }
         response.status = static_cast<int>(Status::Busy);

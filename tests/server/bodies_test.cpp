@@ -261,6 +261,11 @@ TEST_F(Bodies, ThoseThatTheBudgetHasNoRoomForAreRefusedAndSmallOnesAnswered) {
     ASSERT_TRUE(isFull) << "the budget never filled";
     const Reply refused = client.Send(LengthHead(kMaxBodyBytes), true);
     EXPECT_EQ(refused.Code, 503);
+    // So are the calls whose replies may be large, whatever their bodies.
+    const std::string fetch = Encode({{"backupid", kCode}});
+    const std::string list = Encode({{"pid", "P1"}, {"version", "20"}});
+    EXPECT_EQ(client.Send(PostRequest("backup_get.php", fetch)).Code, 503);
+    EXPECT_EQ(client.Send(PostRequest("dget_v2.php", list)).Code, 503);
 
     // Small requests are answered at once all the same.
     const std::string data(kSmallBodyBytes - 200, 'A');
@@ -278,6 +283,15 @@ TEST_F(Bodies, ThoseThatTheBudgetHasNoRoomForAreRefusedAndSmallOnesAnswered) {
     EXPECT_LT(tries, 200) << "the share was not given back";
     EXPECT_EQ(answer(last + 1), 503);
     EXPECT_EQ(Stored(), data);
+
+    // With the budget free again, they are served.
+    holders.clear();
+    Reply fetched;
+    for (tries = 0; tries < 200 && fetched.Code != 200; ++tries) {
+        fetched = client.Send(PostRequest("backup_get.php", fetch));
+    }
+    EXPECT_THAT(fetched.Body, StartsWith("#SUCCESS#" + data + "#"));
+    EXPECT_EQ(client.Send(PostRequest("dget_v2.php", list)).Code, 200);
 }
 
 /// A body that never ends: its start, then the filler over and over.
