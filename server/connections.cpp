@@ -26,19 +26,26 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Connections open at once after which, once they have all ended, the threads beyond those kept end at
-/// once and freed memory is handed back to the system. Each thread's stack and heap keep what they have
-/// touched, so without this the memory of a flood of clients would stay long after they are gone.
-constexpr std::size_t kRush = 256;
-
-/// Threads that stay when there is nothing to do; the others end after a while without work.
+/// Threads that stay when there is nothing to do; the others end after a while without work. Only that
+/// while decides when a thread ends, so that however clients come and go, the server starts at most one
+/// thread for each connection that finds none free.
 constexpr std::size_t kKeptThreads = 8;
 constexpr std::chrono::seconds kIdleThreadLife{10};
+
+/// How often freed memory may be handed back to the system, when connections or threads have ended since
+/// the last time. Each thread frees into an allocator's pool that it shares with others, and the system
+/// gets back only what such a pool has free at its end, not the holes between what is still in use, so
+/// without this the memory of a flood of clients would stay long after they are gone. On a clock of its own,
+/// so that no client's timing decides when it comes.
+constexpr std::chrono::seconds kTrimInterval{1};
 
 /// Runs each job on a thread of its own, started when no thread is free, up to a number of them.
 class Threads final : public httplib::TaskQueue {
 public:
     explicit Threads(std::size_t most) : most_(most) {}
+    Threads(const Threads&) = delete;
+    Threads& operator=(const Threads&) = delete;
+    ~Threads() override { StopTrimming(); }
 
     void enqueue(std::function<void()> job) override {
         const std::scoped_lock lock(mutex_);
@@ -54,37 +61,27 @@ public:
         wake_.notify_one();
     }
 
-    /// Lets the threads beyond those kept end as soon as they have no work, without waiting for a while, and
-    /// then hands the memory that they freed back to the system.
-    void Shrink() {
-        const std::scoped_lock lock(mutex_);
-        isShrinking_ = true;
-        wake_.notify_all();
-    }
-
     /// Returns once every job is done and every thread has ended.
     void shutdown() override {
-        std::unique_lock lock(mutex_);
-        isStopping_ = true;
-        wake_.notify_all();
-        ended_.wait(lock, [&] { return count_ == 0; });
+        {
+            std::unique_lock lock(mutex_);
+            isStopping_ = true;
+            wake_.notify_all();
+            ended_.wait(lock, [&] { return count_ == 0; });
+        }
+        StopTrimming();
     }
 
 private:
     void Work() {
         std::unique_lock lock(mutex_);
-        bool isLastSpare = false;
         for (;;) {
             ++idle_;
-            const bool hasWork = wake_.wait_for(lock, kIdleThreadLife, [&] {
-                return !jobs_.empty() || isStopping_ || (isShrinking_ && count_ > kKeptThreads);
-            });
+            const bool hasWork =
+                wake_.wait_for(lock, kIdleThreadLife, [&] { return !jobs_.empty() || isStopping_; });
             --idle_;
             if (jobs_.empty()) {
-                const bool isSpare = count_ > kKeptThreads && (!hasWork || isShrinking_);
-                isLastSpare = isSpare && isShrinking_ && count_ - 1 == kKeptThreads;
-                if (isLastSpare) isShrinking_ = false;
-                if (isStopping_ || isSpare) break;
+                if (isStopping_ || (!hasWork && count_ > kKeptThreads)) break;
                 continue;
             }
             const std::function<void()> job = std::move(jobs_.front());
@@ -92,25 +89,51 @@ private:
             lock.unlock();
             job();
             lock.lock();
+            ++endings_;
         }
-        if (isLastSpare) {
+        ++endings_;
+        // The last thing that this thread touches: the queue may be gone as soon as the lock is let go.
+        if (--count_ == 0) ended_.notify_all();
+    }
+
+    /// Hands freed memory back at most once an interval, and only when something has ended since the last
+    /// time, so that a quiet server does not do it at all.
+    void Trim() {
+        std::unique_lock lock(mutex_);
+        std::uint64_t trimmedAt = 0;
+        while (!isTrimmerStopping_) {
+            trimmerWake_.wait_for(lock, kTrimInterval, [&] { return isTrimmerStopping_; });
+            if (isTrimmerStopping_ || endings_ == trimmedAt) continue;
+            trimmedAt = endings_;
             lock.unlock();
             malloc_trim(0);
             lock.lock();
         }
-        // The last thing that this thread touches: the queue may be gone as soon as the lock is let go.
-        if (--count_ == 0) ended_.notify_all();
+    }
+
+    void StopTrimming() {
+        {
+            const std::scoped_lock lock(mutex_);
+            isTrimmerStopping_ = true;
+            trimmerWake_.notify_all();
+        }
+        if (trimmer_.joinable()) trimmer_.join();
     }
 
     const std::size_t most_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable ended_;
+    std::condition_variable trimmerWake_;
     std::deque<std::function<void()>> jobs_;
     std::size_t count_ = 0;
     std::size_t idle_ = 0;
+    /// Jobs done and threads ended, since the start.
+    std::uint64_t endings_ = 0;
     bool isStopping_ = false;
-    bool isShrinking_ = false;
+    bool isTrimmerStopping_ = false;
+    /// Started last, once all that it uses is there.
+    std::thread trimmer_{[this] { Trim(); }};
 };
 
 std::string AddressText(const sockaddr_storage& address) {
@@ -284,11 +307,7 @@ bool IsBodyTooLarge() {
 HttpServer::HttpServer(std::string trustedProxy)
     : trustedProxy_(std::move(trustedProxy)), stopped_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     if (stopped_ < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
-    new_task_queue = [this] {
-        auto* threads = new Threads(kMaxConnections);
-        threads_ = threads;
-        return threads;
-    };
+    new_task_queue = [] { return new Threads(kMaxConnections); };
 }
 
 HttpServer::~HttpServer() {
@@ -302,7 +321,6 @@ void HttpServer::Stop() {
 }
 
 bool HttpServer::process_and_close_socket(int socket) {
-    Begin();
     Connection connection(socket, stopped_, bodies_);
     std::string peer;
     int port = 0;
@@ -320,7 +338,6 @@ bool HttpServer::process_and_close_socket(int socket) {
     }
     shutdown(socket, SHUT_RDWR);
     close(socket);
-    if (IsRushOver()) static_cast<Threads*>(threads_)->Shrink();
     return isServed;
 }
 
@@ -330,18 +347,6 @@ bool HttpServer::Enter(const std::string& address) {
     std::size_t& count = connections_[address];
     if (count >= kConnectionsPerAddress) return false;
     ++count;
-    return true;
-}
-
-void HttpServer::Begin() {
-    const std::scoped_lock lock(mutex_);
-    mostOpen_ = std::max(mostOpen_, ++open_);
-}
-
-bool HttpServer::IsRushOver() {
-    const std::scoped_lock lock(mutex_);
-    if (--open_ > 0 || mostOpen_ < kRush) return false;
-    mostOpen_ = 0;
     return true;
 }
 

@@ -35,21 +35,12 @@ private:
     bool Enter(const std::string& address);
     void Leave(const std::string& address);
 
-    /// Counts a connection that begins and one that ends; true when the last one has ended after many.
-    void Begin();
-    [[nodiscard]] bool IsRushOver();
-
     std::string trustedProxy_;
     BodyBudget bodies_{kBodiesBudgetBytes};
     /// Readable once the server stops.
     int stopped_;
     std::mutex mutex_;
     std::map<std::string, std::size_t, std::less<>> connections_;
-    /// The library's, which lives for as long as any connection.
-    httplib::TaskQueue* threads_ = nullptr;
-    std::size_t open_ = 0;
-    /// The most connections open at once since freed memory was last handed back.
-    std::size_t mostOpen_ = 0;
 };
 
 /// For the handler that the library calls once a request's head is read, before its body, on the thread of
