@@ -111,8 +111,10 @@ TEST_F(Program, StopsWhenTheDiskFailsAndTheNextStartRecoversFromTheLog) {
     {
         Process server(Database(), 0, true);
         ASSERT_EQ(server.Connect().PutBackup(kCode, kAnn, "AAAA"), 200);
-        ASSERT_TRUE(std::ofstream{failing});
+        // The disk works again by the time the server stops, so that a close could fold the log in.
+        ASSERT_TRUE(std::ofstream{failing} << "once");
         EXPECT_NE(server.Connect().PutBackup(kCode, kAnn, "BBBB"), 200);
+        EXPECT_FALSE(std::filesystem::exists(failing)) << "the disk did not fail";
         for (int wait = 0; wait < 300 && !server.HasEnded(); ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds{100});
         }
@@ -123,7 +125,6 @@ TEST_F(Program, StopsWhenTheDiskFailsAndTheNextStartRecoversFromTheLog) {
     EXPECT_TRUE(std::filesystem::exists(Database().string() + "-wal"))
         << "the log was folded in on a bad disk";
 
-    std::filesystem::remove(failing);
     const Process again(Database());
     EXPECT_THAT(again.Connect().GetBackup(kCode), testing::AnyOf("#SUCCESS#AAAA#26", "#SUCCESS#BBBB#26"));
     EXPECT_EQ(again.Connect().PutBackup(kCode, kAnn, "CCCC"), 200);
