@@ -1,3 +1,4 @@
+#include <array>
 #include <atomic>
 #include <fstream>
 #include <memory>
@@ -6,8 +7,10 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
 
 #include "server/client.hpp"
+#include "server/limits.hpp"
 #include "support/shell_process.hpp"
 
 namespace qm::server {
@@ -33,6 +36,16 @@ struct Process : ShellProcess {
 };
 
 using Program = DatabaseTest;
+
+/// A field of the program's /proc status, in bytes: VmRSS for its resident memory, VmHWM for the peak.
+std::size_t StatusBytes(const Process& program, const std::string& field = "VmRSS") {
+    std::ifstream status(fmt::format("/proc/{}/status", program.Id()));
+    for (std::string name; status >> name;) {
+        std::size_t kibibytes = 0;
+        if (name == field + ":" && status >> kibibytes) return kibibytes * kKibibyte;
+    }
+    throw std::runtime_error("no " + field + " for the program");
+}
 
 TEST_F(Program, AnnouncesItselfAndStopsCleanlyOnSigterm) {
     Process server(Database());
@@ -129,6 +142,57 @@ TEST_F(Program, StopsWhenTheDiskFailsAndTheNextStartRecoversFromTheLog) {
     EXPECT_THAT(again.Connect().GetBackup(kCode), testing::AnyOf("#SUCCESS#AAAA#26", "#SUCCESS#BBBB#26"));
     EXPECT_EQ(again.Connect().PutBackup(kCode, kAnn, "CCCC"), 200);
     EXPECT_EQ(again.Connect().GetBackup(kCode), "#SUCCESS#CCCC#26");
+}
+
+TEST_F(Program, HandsBackTheMemoryOfAFloodSoonAfterItEnds) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator keeps freed memory aside on purpose";
+#endif
+    Process server(Database());
+    const int port = server.Connect().Port;
+    EXPECT_THAT(server.Connect().Time(), testing::StartsWith("#SUCCESS#"));
+    const std::size_t rest = StatusBytes(server);
+
+    // Many connections that each hold a thread and a long head, and bodies of the largest size, all read at
+    // once. Their data is too long for a backup, so the script refuses each body once it has been read
+    // whole, and nothing is written.
+    constexpr int kHeads = 800;
+    constexpr int kBodies = 48;
+    std::string head = "GET /vget.php HTTP/1.1\r\n";
+    for (int i = 0; i < 48; ++i) head += fmt::format("X-Pad-{}: {}\r\n", i, std::string(200, 'a'));
+    const std::string start = "backupid=Q0123456789&pid=ANN000000000001&version=26&data=";
+    const std::string body =
+        PostRequest("backup_put.php", start + std::string(kMaxBodyBytes - start.size(), 'A'));
+    std::vector<std::unique_ptr<Socket>> heads;
+    for (int i = 0; i < kHeads; ++i) {
+        heads.push_back(std::make_unique<Socket>(port, fmt::format("127.0.5.{}", 1 + i % 8)));
+        ASSERT_TRUE(heads.back()->Send(head));
+    }
+    std::vector<std::unique_ptr<Socket>> bodies;
+    for (int i = 0; i < kBodies; ++i) {
+        bodies.push_back(std::make_unique<Socket>(port, fmt::format("127.0.6.{}", 1 + i % 4)));
+        ASSERT_TRUE(bodies.back()->Send(std::string_view{body}.substr(0, body.size() - 1)));
+    }
+    for (const auto& sender : bodies)
+        ASSERT_TRUE(sender->Send(std::string_view{body}.substr(body.size() - 1)));
+    for (const auto& sender : bodies) {
+        std::array<char, 64> reply{};
+        EXPECT_GT(recv(sender->Handle, reply.data(), reply.size(), 0), 0);
+    }
+    const std::size_t flooded = StatusBytes(server, "VmHWM");
+    EXPECT_GT(flooded, rest + kBodies * kMaxBodyBytes / 2) << "the bodies were not held at once";
+    heads.clear();
+    bodies.clear();
+
+    // Within the 15 seconds that docs/server.md promises, and once the threads have ended for want of work.
+    constexpr std::size_t kSlack = 8 * kKibibyte * kKibibyte;
+    std::size_t resident = StatusBytes(server);
+    for (int wait = 0; wait < 150 && resident > rest + kSlack; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{100});
+        resident = StatusBytes(server);
+    }
+    EXPECT_LE(resident, rest + kSlack) << "from " << rest << " at rest and " << flooded << " in the flood";
+    EXPECT_THAT(server.Connect().Time(), testing::StartsWith("#SUCCESS#"));
 }
 
 TEST_F(Program, TellsTheTimeOfItsOwnZone) {

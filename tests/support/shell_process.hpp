@@ -32,6 +32,8 @@ public:
 
     void Signal(int signal) const { kill(id_, signal); }
 
+    [[nodiscard]] pid_t Id() const { return id_; }
+
     [[nodiscard]] bool HasEnded() const {
         siginfo_t end{};
         return waitid(P_PID, id_, &end, WEXITED | WNOHANG | WNOWAIT) != 0 || end.si_pid != 0;
