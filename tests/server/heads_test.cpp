@@ -91,6 +91,60 @@ std::string Line(const std::string& start, std::size_t bytes, const std::string&
     return start + std::string(bytes - start.size() - lineBreak.size(), 'a') + lineBreak;
 }
 
+/// A head of exactly `bytes` bytes: a request line of `requestLine` bytes and `headers` header lines whose
+/// lengths, each within the limit of a line, are drawn at random.
+std::string HeadOfSize(std::size_t bytes, std::size_t requestLine, std::size_t headers,
+                       std::mt19937& random) {
+    constexpr std::size_t kShortest = 16;
+    std::vector<std::size_t> lengths(headers, kShortest);
+    std::size_t left = bytes - requestLine - 2 - headers * kShortest;
+    const auto grow = [&](std::size_t& length, std::size_t most) {
+        const std::size_t added = std::min({left, most, kMaxLineBytes - length});
+        length += added;
+        left -= added;
+    };
+    for (std::size_t& length : lengths) grow(length, random() % kMaxLineBytes / headers);
+    for (std::size_t& length : lengths) grow(length, kMaxLineBytes);
+    EXPECT_EQ(left, 0U) << "no such head";
+
+    const std::string target = "GET /vget.php?a=";
+    const std::string version = " HTTP/1.1\r\n";
+    std::string head = target + std::string(requestLine - target.size() - version.size(), 'a') + version;
+    for (std::size_t i = 0; i < headers; ++i) head += Line(fmt::format("X-Pad-{}: ", i), lengths[i]);
+    return head + "\r\n";
+}
+
+TEST_F(Heads, TheWholeHeadIsServedUpToItsLimitToTheByte) {
+    // As docs/server.md states it, so that a bound that moves is caught.
+    constexpr std::size_t kHeadBound = 16 * 1024;
+    std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
+    struct Shape {
+        std::size_t RequestLine;
+        std::size_t Headers;
+    };
+    std::vector<Shape> shapes = {{40, 2}, {40, kMaxHeaders}, {kMaxLineBytes, 1}, {kMaxLineBytes, 2}};
+    for (int i = 0; i < 12; ++i) {
+        const std::size_t requestLine = 40 + random() % (kMaxLineBytes - 40);
+        // Enough headers for the head to be that long, each line within its limit.
+        const std::size_t fewest = (kHeadBound + 1 - requestLine - 2 + kMaxLineBytes - 1) / kMaxLineBytes;
+        shapes.push_back({requestLine, std::max<std::size_t>(fewest, 1 + random() % kMaxHeaders)});
+    }
+    for (const Shape& shape : shapes) {
+        for (const std::size_t bytes : {kHeadBound, kHeadBound + 1}) {
+            SCOPED_TRACE(fmt::format("{} bytes, request line {}, {} headers", bytes, shape.RequestLine,
+                                     shape.Headers));
+            const std::string head = HeadOfSize(bytes, shape.RequestLine, shape.Headers, random);
+            ASSERT_EQ(head.size(), bytes);
+            const Reply reply = client.Send(head);
+            if (bytes <= kHeadBound) {
+                EXPECT_EQ(reply.Code, 200);
+            } else {
+                EXPECT_NE(reply.Code, 200);
+            }
+        }
+    }
+}
+
 TEST_F(Heads, AHeadWithinItsLimitsIsServedAndOneBeyondThemIsNot) {
     std::mt19937 random(testing::UnitTest::GetInstance()->random_seed());
     const auto below = [&](std::size_t bound) { return random() % bound; };
