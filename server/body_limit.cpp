@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include <malloc.h>
-
 #include "server/limits.hpp"
 
 namespace qm::server {
@@ -120,13 +118,6 @@ void ChunkLimit::EndLine() {
     } else if (part_ == Part::Trailer) {
         isInTrailers_ = true;
     }
-}
-
-BodyBudget::BodyBudget(std::size_t bytes) : left_(bytes) {
-    // A fixed threshold, unlike the one that the system raises to the largest block freed so far: blocks
-    // above it are mapped apart and unmapped when freed.
-    constexpr int kMappedBytes = 128 * kKibibyte;
-    mallopt(M_MMAP_THRESHOLD, kMappedBytes);
 }
 
 BodyBudget::Share::Share(Share&& other) noexcept

@@ -67,10 +67,7 @@ private:
 /// library reads it, and gives it back when its request ends.
 class BodyBudget {
 public:
-    /// Has freed bodies go back to the system at once, for the whole process: without that a large buffer
-    /// stays in the heap of the thread that read it for that thread's next one, and the process holds the
-    /// most that each of its many heaps ever held, far beyond what is in flight at once.
-    explicit BodyBudget(std::size_t bytes);
+    explicit BodyBudget(std::size_t bytes) : left_(bytes) {}
 
     /// A share of the budget, given back when it ends.
     class Share {
