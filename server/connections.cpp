@@ -39,6 +39,22 @@ constexpr std::chrono::seconds kIdleThreadLife{10};
 /// so that no client's timing decides when it comes.
 constexpr std::chrono::seconds kTrimInterval{1};
 
+/// Pools of the C library's allocator that the server's threads share. By default it makes one for each
+/// thread up to eight for each core, and each keeps what its thread has freed.
+constexpr int kMemoryPools = 4;
+/// Blocks of this size or more are mapped alone and go back to the system as soon as they are freed.
+constexpr int kMappedBlockBytes = 128 * kKibibyte;
+
+/// Lets the memory that a flood of clients took go back to the system once they are gone. Left to itself,
+/// the C library raises the size of a block that it maps alone each time such a block is freed, up to 32 MiB,
+/// and with it the free space that a pool may keep at its end; so after a flood of large requests every
+/// pool would keep tens of megabytes for good. Fixed sizes keep that from happening.
+void HandMemoryBack() {
+    mallopt(M_ARENA_MAX, kMemoryPools);
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kMappedBlockBytes);
+}
+
 /// Runs each job on a thread of its own, started when no thread is free, up to a number of them.
 class Threads final : public httplib::TaskQueue {
 public:
@@ -307,6 +323,8 @@ bool IsBodyTooLarge() {
 HttpServer::HttpServer(std::string trustedProxy)
     : trustedProxy_(std::move(trustedProxy)), stopped_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     if (stopped_ < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
+    // For the whole process, before the threads begin.
+    HandMemoryBack();
     new_task_queue = [] { return new Threads(kMaxConnections); };
 }
 

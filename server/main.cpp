@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include <CLI/CLI.hpp>
-#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -14,22 +13,6 @@ namespace {
 
 constexpr int kDefaultPort = 8629;
 constexpr int kLastPort = 65535;
-
-/// Pools of the C library's allocator that the server's threads share. By default it makes one for each
-/// thread up to eight for each core, and each keeps what its thread has freed.
-constexpr int kMemoryPools = 4;
-/// Blocks of this size or more are mapped alone and go back to the system as soon as they are freed.
-constexpr int kMappedBlockBytes = 128 * 1024;
-
-/// Lets the memory that a flood of clients took go back to the system once they are gone. Left to itself,
-/// the C library raises the size of a block that it maps alone each time such a block is freed, up to 32 MiB,
-/// and with it the free space that a pool may keep at its end; so after a flood of large requests every
-/// pool would keep tens of megabytes for good. Fixed sizes keep that from happening.
-void HandMemoryBack() {
-    mallopt(M_ARENA_MAX, kMemoryPools);
-    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
-    mallopt(M_TRIM_THRESHOLD, kMappedBlockBytes);
-}
 
 /// Serves until SIGINT or SIGTERM.
 void Serve(const qm::server::Options& options) {
@@ -62,7 +45,6 @@ void Serve(const qm::server::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    HandMemoryBack();
     qm::server::Options options{.Port = kDefaultPort,
                                 .Database = "quillmere-server.db",
                                 .Log = [](const std::string& line) { std::cerr << line + '\n'; }};
