@@ -343,6 +343,9 @@ TEST_F(Bodies, AnEndlessChunkedFramingIsRefusedAsItIsReadAndHoldsLittleMemory) {
 }
 
 TEST_F(Bodies, ManyLargeOnesAtOnceHoldNoMoreThanTheBudget) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator keeps freed memory aside on purpose";
+#endif
     // Before the budget, these took the server to about three times their size.
     constexpr int kConnections = 100;
     constexpr std::size_t kMostGrowth = kBodiesBudgetBytes;
