@@ -317,27 +317,13 @@ TEST_F(Bodies, AnEndlessChunkedFramingIsRefusedAsItIsReadAndHoldsLittleMemory) {
         const std::string filler(64 * kKibibyte, body.Filler);
         RestartMemoryPeak();
         const std::size_t resident = MemoryBytes("VmRSS");
-        std::vector<char> isRefused(kConnections, 0);
-        std::vector<std::thread> floods;
-        for (int i = 0; i < kConnections; ++i) {
-            floods.emplace_back([&, i] {
-                const Socket connection(client.Port, fmt::format("127.0.6.{}", 1 + i % 4));
-                // Little is kept on the way, so that what is sent must have been read.
-                constexpr int kOnTheWay = 64 * kKibibyte;
-                setsockopt(connection.Handle, SOL_SOCKET, SO_SNDBUF, &kOnTheWay, sizeof kOnTheWay);
-                std::size_t sent = 0;
-                bool isOpen = connection.Send(kChunkedHead + body.Start);
-                while (isOpen && sent < kMostSent) {
-                    isOpen = connection.Send(filler);
-                    sent += filler.size();
-                }
-                isRefused[i] = isOpen ? 0 : 1;
-            });
-        }
-        EXPECT_THAT(client.Time(), StartsWith("#SUCCESS#")) << "an honest request meanwhile";
-        for (std::thread& flood : floods) flood.join();
-
-        EXPECT_EQ(std::ranges::count(isRefused, 1), kConnections) << "the server waited for the end";
+        std::thread honest(
+            [&] { EXPECT_THAT(client.Time(), StartsWith("#SUCCESS#")) << "an honest request meanwhile"; });
+        EXPECT_EQ(FloodEndlessly(client.Port, "127.0.6", kChunkedHead + body.Start, filler, kConnections,
+                                 kMostSent),
+                  kConnections)
+            << "the server waited for the end";
+        honest.join();
         EXPECT_LT(MemoryBytes("VmHWM") - resident, kMostGrowth);
     }
 }

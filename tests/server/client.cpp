@@ -1,5 +1,6 @@
 #include "server/client.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <fstream>
@@ -159,6 +160,28 @@ std::size_t MemoryBytes(const std::string& field) {
 void RestartMemoryPeak() {
     std::ofstream clear("/proc/self/clear_refs");
     ASSERT_TRUE(clear << "5" << std::flush);
+}
+
+int FloodEndlessly(int port, const std::string& addresses, const std::string& start,
+                   const std::string& filler, int connections, std::size_t mostSent) {
+    std::vector<char> isClosed(connections, 0);
+    std::vector<std::thread> floods;
+    for (int i = 0; i < connections; ++i) {
+        floods.emplace_back([&, i] {
+            const Socket connection(port, fmt::format("{}.{}", addresses, 1 + i % 4));
+            constexpr int kOnTheWay = 64 * 1024;
+            setsockopt(connection.Handle, SOL_SOCKET, SO_SNDBUF, &kOnTheWay, sizeof kOnTheWay);
+            std::size_t sent = 0;
+            bool isOpen = connection.Send(start);
+            while (isOpen && sent < mostSent) {
+                isOpen = connection.Send(filler);
+                sent += filler.size();
+            }
+            isClosed[i] = isOpen ? 0 : 1;
+        });
+    }
+    for (std::thread& flood : floods) flood.join();
+    return static_cast<int>(std::ranges::count(isClosed, 1));
 }
 
 DatabaseTest::DatabaseTest() {

@@ -84,6 +84,12 @@ struct Client {
 /// Starts the peak of resident memory, VmHWM, anew from what is resident now.
 void RestartMemoryPeak();
 
+/// Sends `start` on each of `connections` connections from the loopback addresses `addresses`.1 to .4, then
+/// `filler` over and over until the server closes it or `mostSent` bytes are sent, with little kept on the
+/// way so that what is sent must have been read. Gives how many of them the server closed.
+[[nodiscard]] int FloodEndlessly(int port, const std::string& addresses, const std::string& start,
+                                 const std::string& filler, int connections, std::size_t mostSent);
+
 /// A test with a folder of its own for a database.
 class DatabaseTest : public testing::Test {
 protected:

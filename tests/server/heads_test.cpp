@@ -19,22 +19,6 @@ using testing::StartsWith;
 
 using Heads = ServerTest;
 
-/// A field of this process's /proc status, in bytes: the server runs inside the test.
-std::size_t StatusBytes(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string name; status >> name;) {
-        std::size_t kibibytes = 0;
-        if (name == field + ":" && status >> kibibytes) return kibibytes * kKibibyte;
-    }
-    throw std::runtime_error("no " + field + " in /proc/self/status");
-}
-
-/// Starts the peak of resident memory, VmHWM, anew from what is resident now.
-void ResetPeak() {
-    std::ofstream clear("/proc/self/clear_refs");
-    ASSERT_TRUE(clear << "5" << std::flush);
-}
-
 /// A head that never ends: its start, then the filler over and over.
 struct Endless {
     const char* What;
@@ -58,30 +42,15 @@ TEST_F(Heads, AnEndlessHeadIsRefusedAsItIsReadAndHoldsLittleMemory) {
         std::string filler;
         while (filler.size() < 64 * kKibibyte) filler += head.Filler;
 
-        ResetPeak();
-        const std::size_t resident = StatusBytes("VmRSS");
-        std::vector<char> isRefused(kConnections, 0);
-        std::vector<std::thread> floods;
-        for (int i = 0; i < kConnections; ++i) {
-            floods.emplace_back([&, i] {
-                const Socket connection(client.Port, fmt::format("127.0.3.{}", 1 + i % 4));
-                // Little is kept on the way, so that what is sent must have been read.
-                constexpr int kOnTheWay = 64 * kKibibyte;
-                setsockopt(connection.Handle, SOL_SOCKET, SO_SNDBUF, &kOnTheWay, sizeof kOnTheWay);
-                std::size_t sent = 0;
-                bool isOpen = connection.Send(head.Start);
-                while (isOpen && sent < kMostSent) {
-                    isOpen = connection.Send(filler);
-                    sent += filler.size();
-                }
-                isRefused[i] = isOpen ? 0 : 1;
-            });
-        }
-        EXPECT_THAT(client.Time(), StartsWith("#SUCCESS#")) << "an honest request meanwhile";
-        for (std::thread& flood : floods) flood.join();
-
-        EXPECT_EQ(std::ranges::count(isRefused, 1), kConnections) << "the server waited for the end";
-        EXPECT_LT(StatusBytes("VmHWM") - resident, kMostGrowth);
+        RestartMemoryPeak();
+        const std::size_t resident = MemoryBytes("VmRSS");
+        std::thread honest(
+            [&] { EXPECT_THAT(client.Time(), StartsWith("#SUCCESS#")) << "an honest request meanwhile"; });
+        EXPECT_EQ(FloodEndlessly(client.Port, "127.0.3", head.Start, filler, kConnections, kMostSent),
+                  kConnections)
+            << "the server waited for the end";
+        honest.join();
+        EXPECT_LT(MemoryBytes("VmHWM") - resident, kMostGrowth);
         EXPECT_THAT(client.Time(), StartsWith("#SUCCESS#"));
     }
 }
