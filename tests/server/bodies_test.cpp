@@ -324,7 +324,7 @@ TEST_F(Bodies, AnEndlessChunkedFramingIsRefusedAsItIsReadAndHoldsLittleMemory) {
                   kConnections)
             << "the server waited for the end";
         honest.join();
-        EXPECT_LT(MemoryBytes("VmHWM") - resident, kMostGrowth);
+        EXPECT_LT(PeakGrowth(resident), kMostGrowth);
     }
 }
 
@@ -351,7 +351,7 @@ TEST_F(Bodies, ManyLargeOnesAtOnceHoldNoMoreThanTheBudget) {
     EXPECT_THAT(client.Time(), StartsWith("#SUCCESS#")) << "an honest request meanwhile";
     for (std::thread& upload : uploads) upload.join();
 
-    EXPECT_LT(MemoryBytes("VmHWM") - resident, kMostGrowth);
+    EXPECT_LT(PeakGrowth(resident), kMostGrowth);
     // A refused upload may see its connection reset before its answer, as the server does not read it.
     for (const int code : codes) EXPECT_THAT(code, AnyOf(200, 503, 0));
     EXPECT_GT(std::ranges::count(codes, 200), 0);

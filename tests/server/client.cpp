@@ -157,6 +157,10 @@ std::size_t MemoryBytes(const std::string& field) {
     throw std::runtime_error("no " + field + " in /proc/self/status");
 }
 
+std::size_t PeakGrowth(std::size_t resident) {
+    return std::max(MemoryBytes("VmHWM"), resident) - resident;
+}
+
 void RestartMemoryPeak() {
     std::ofstream clear("/proc/self/clear_refs");
     ASSERT_TRUE(clear << "5" << std::flush);

@@ -83,6 +83,9 @@ struct Client {
 [[nodiscard]] std::size_t MemoryBytes(const std::string& field);
 /// Starts the peak of resident memory, VmHWM, anew from what is resident now.
 void RestartMemoryPeak();
+/// How far the peak of resident memory has risen above `resident`. The system's counts of resident memory
+/// are summed loosely, so a peak may read a little below what was resident before it.
+[[nodiscard]] std::size_t PeakGrowth(std::size_t resident);
 
 /// Sends `start` on each of `connections` connections from the loopback addresses `addresses`.1 to .4, then
 /// `filler` over and over until the server closes it or `mostSent` bytes are sent, with little kept on the

@@ -50,7 +50,7 @@ TEST_F(Heads, AnEndlessHeadIsRefusedAsItIsReadAndHoldsLittleMemory) {
                   kConnections)
             << "the server waited for the end";
         honest.join();
-        EXPECT_LT(MemoryBytes("VmHWM") - resident, kMostGrowth);
+        EXPECT_LT(PeakGrowth(resident), kMostGrowth);
         EXPECT_THAT(client.Time(), StartsWith("#SUCCESS#"));
     }
 }
