@@ -37,13 +37,7 @@ bool ChunkLimit::Take(std::string_view bytes) {
 }
 
 void ChunkLimit::TakeFramingByte(char byte) {
-    ++lineBytes_;
-    if (isInTrailers_) {
-        ++trailerBytes_;
-        if (lineBytes_ > kMaxLineBytes || trailerBytes_ > kMaxHeadBytes) return Refuse();
-    } else if (lineBytes_ > kMaxChunkLineBytes) {
-        return Refuse();
-    }
+    if (++lineBytes_ > kMaxChunkLineBytes) return Refuse();
     if (part_ == Part::LineFeed) {
         if (byte != '\n') return Refuse();
         return EndLine();
@@ -79,12 +73,12 @@ void ChunkLimit::TakeFramingByte(char byte) {
             }
             return;
         case Part::Extension:
-        case Part::Trailer:
             // A bare line feed would end the line for the library.
             if (byte == '\n') Refuse();
             return;
         default:
-            // After a chunk's data comes its CR LF alone.
+            // After a chunk's data comes its CR LF alone, and after the last chunk the empty line that ends
+            // the body: the library takes no trailer, so none is read.
             return Refuse();
     }
 }
@@ -97,11 +91,7 @@ void ChunkLimit::EndLineBeforeFeed() {
             afterLine_ = chunkBytes_ == 0 ? Part::Trailer : Part::Data;
             break;
         case Part::DataEnd: afterLine_ = Part::Size; break;
-        case Part::Trailer:
-            // An empty line ends the trailers, and the body.
-            if (lineBytes_ > 1 && ++trailers_ > kMaxHeaders) return Refuse();
-            afterLine_ = lineBytes_ == 1 ? Part::Over : Part::Trailer;
-            break;
+        case Part::Trailer: afterLine_ = Part::Over; break;
         default: return Refuse();
     }
     part_ = Part::LineFeed;
@@ -115,8 +105,6 @@ void ChunkLimit::EndLine() {
     } else if (part_ == Part::Size) {
         chunkBytes_ = 0;
         hasDigits_ = false;
-    } else if (part_ == Part::Trailer) {
-        isInTrailers_ = true;
     }
 }
 

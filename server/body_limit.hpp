@@ -14,9 +14,10 @@ namespace qm::server {
 /// without this a client that never ends such a line makes the server hold whatever it can send before the
 /// request's deadline. Fed every byte of the body that the library takes, in order, this refuses the body
 /// as soon as a line passes its limit, the sizes of its chunks pass the body's limit, or its framing is
-/// anything but the plain form: hexadecimal digits, extensions after a ";", and CR LF after each line and
-/// each chunk. The library reads some other forms in its own way ("0x10", "5zz", a bare LF, anything after a
-/// chunk ending the body), where a proxy in front might read them in another.
+/// anything but the plain form: hexadecimal digits, extensions after a ";", CR LF after each line and
+/// each chunk, and no trailer, which the library would refuse once it had read it whole. The library reads
+/// some other forms in its own way ("0x10", "5zz", a bare LF, anything after a chunk ending the body), where
+/// a proxy in front might read them in another.
 class ChunkLimit {
 public:
     /// Takes the next bytes of the body. False once it is refused, and from then on; bytes after the body
@@ -36,6 +37,7 @@ private:
         LineFeed,
         Data,
         DataEnd,
+        /// After the last chunk, where the trailers would be.
         Trailer,
         Over,
     };
@@ -50,15 +52,12 @@ private:
     void EndLine();
 
     Part part_ = Part::Size;
-    /// Where the line feed leads: to the data, the trailers, the next chunk or the end.
+    /// Where the line feed leads: to the data, the end of the body, the next chunk or the end.
     Part afterLine_ = Part::Data;
     std::size_t lineBytes_ = 0;
-    std::size_t trailerBytes_ = 0;
-    std::size_t trailers_ = 0;
     std::size_t chunkBytes_ = 0;
     std::size_t bodyBytes_ = 0;
     bool hasDigits_ = false;
-    bool isInTrailers_ = false;
     bool isRefused_ = false;
     bool isTooLarge_ = false;
 };

@@ -34,8 +34,7 @@ inline constexpr std::size_t kMaxHeadBytes = 16 * kKibibyte;
 inline constexpr std::size_t kMaxHeaders = 64;
 
 /// A chunk-size line of a chunked body, its extensions and line break included. A size needs a few digits,
-/// and nothing reads the extensions. The trailers after the last chunk are held to the limits of the head's
-/// lines and headers.
+/// and nothing reads the extensions. No trailer is taken after the last chunk.
 inline constexpr std::size_t kMaxChunkLineBytes = kKibibyte;
 
 /// A body of a known length up to this size is read at once, whatever other bodies are in flight: all of

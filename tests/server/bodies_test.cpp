@@ -267,10 +267,10 @@ TEST_F(Bodies, ThoseThatTheBudgetHasNoRoomForAreRefusedAndSmallOnesAnswered) {
     EXPECT_EQ(client.Send(PostRequest("backup_get.php", fetch)).Code, 503);
     EXPECT_EQ(client.Send(PostRequest("dget_v2.php", list)).Code, 503);
 
-    // Small requests are answered at once all the same.
+    // Small requests, up to the largest, are answered at once all the same.
     const std::string data(kSmallBodyBytes - 200, 'A');
-    const std::string form = Encode(BackupForm(kCode, kAnn, data));
-    ASSERT_LE(form.size(), kSmallBodyBytes);
+    const std::string form = FormOf(data, kSmallBodyBytes);
+    ASSERT_EQ(form.size(), kSmallBodyBytes);
     EXPECT_EQ(client.Send(PostRequest("backup_put.php", form)).Code, 200);
     EXPECT_THAT(client.Time(), StartsWith("#SUCCESS#"));
 
