@@ -7,6 +7,7 @@
 #include "model/lists.hpp"
 #include "model/record_manager.hpp"
 #include "model/save/new_island.hpp"
+#include "model/save/save_reader.hpp"
 #include "saved_state.hpp"
 #include "support/loaded_game.hpp"
 
@@ -98,6 +99,32 @@ TEST_F(Loading, WhatCannotBeReadFailsAtItsStepAndChangesNothing) {
         EXPECT_EQ(Tmp::Ins().ErrNo, step);
         // As the error report does.
         IlMng::Ins().Save();
+        run.Relaunch();
+        EXPECT_TRUE(StoredTexts() == before);
+        Sd::Set(key, sound);
+    }
+}
+
+TEST_F(Loading, ARowOfTheMostMembersIsReadAndOneOfMoreIsNot) {
+    for (const auto& [step, key] : {std::pair{15, "SAVE_PNL_LST390"}, std::pair{16, "SAVE_OBJ_DIC1"}}) {
+        SCOPED_TRACE(key);
+        const std::string sound = Sd::Get(key);
+        ASSERT_THAT(sound, StartsWith("{"));
+        // The row with members that no version of the game reads, up to `members` in all.
+        const auto widened = [&](int members) {
+            std::string text{sound.substr(0, sound.find('}'))};
+            for (int member = static_cast<int>(std::ranges::count(text, ':')); member < members; ++member) {
+                text += fmt::format(",\"Later{}\":0", member);
+            }
+            return text + '}';
+        };
+        Sd::Set(key, widened(kMostRowMembers));
+        EXPECT_NO_THROW(Reload());
+
+        Sd::Set(key, widened(kMostRowMembers + 1));
+        const BackupDictionary before = StoredTexts();
+        EXPECT_THROW(Reload(), std::runtime_error);
+        EXPECT_EQ(Tmp::Ins().ErrNo, step);
         run.Relaunch();
         EXPECT_TRUE(StoredTexts() == before);
         Sd::Set(key, sound);
