@@ -1,5 +1,6 @@
 #include "server/body_limit.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "server/limits.hpp"
@@ -109,38 +110,86 @@ void ChunkLimit::EndLine() {
 }
 
 BodyBudget::Share::Share(Share&& other) noexcept
-    : budget_(std::exchange(other.budget_, nullptr)), bytes_(std::exchange(other.bytes_, 0)) {}
+    : budget_(std::exchange(other.budget_, nullptr)),
+      address_(std::move(other.address_)),
+      bytes_(std::exchange(other.bytes_, 0)) {}
 
 BodyBudget::Share& BodyBudget::Share::operator=(Share&& other) noexcept {
     if (this != &other) {
         Release();
         budget_ = std::exchange(other.budget_, nullptr);
+        address_ = std::move(other.address_);
         bytes_ = std::exchange(other.bytes_, 0);
     }
     return *this;
 }
 
+bool BodyBudget::Share::Resize(std::size_t bytes) {
+    if (budget_ == nullptr) return bytes == 0;
+    if (bytes > bytes_ && !budget_->Take(address_, bytes - bytes_)) return false;
+    if (bytes < bytes_) budget_->GiveBack(address_, bytes_ - bytes);
+    bytes_ = bytes;
+    return true;
+}
+
 void BodyBudget::Share::Release() {
-    if (budget_ != nullptr) budget_->left_ += bytes_;
+    if (budget_ != nullptr && bytes_ > 0) budget_->GiveBack(address_, bytes_);
     budget_ = nullptr;
     bytes_ = 0;
 }
 
-std::optional<BodyBudget::Share> BodyBudget::Take(std::size_t bytes) {
-    std::size_t left = left_.load();
-    do {
-        if (bytes > left) return std::nullopt;
-    } while (!left_.compare_exchange_weak(left, left - bytes));
-    return Share(*this, bytes);
+std::size_t BodyBudget::Held() const {
+    const std::scoped_lock lock(mutex_);
+    return held_;
 }
 
-std::size_t BodyCost(std::optional<std::size_t> length) {
+std::size_t BodyBudget::HeldBy(const std::string& address) const {
+    const std::scoped_lock lock(mutex_);
+    const auto found = heldBy_.find(address);
+    return found == heldBy_.end() ? 0 : found->second;
+}
+
+bool BodyBudget::Take(const std::string& address, std::size_t bytes) {
+    const std::scoped_lock lock(mutex_);
+    const auto found = heldBy_.find(address);
+    const std::size_t byAddress = found == heldBy_.end() ? 0 : found->second;
+    const std::size_t holders = heldBy_.size() + (found == heldBy_.end() ? 1 : 0);
+    const std::size_t evenPart = bytes_ / (holders + 1);
+    const std::size_t free = bytes_ - held_;
+    const bool fits = bytes <= free && bytes <= mostPerAddress_ - byAddress &&
+                      (byAddress + bytes <= evenPart || bytes <= free - std::min(free, evenPart));
+    if (!fits) return false;
+    held_ += bytes;
+    if (found == heldBy_.end()) {
+        heldBy_.emplace(address, bytes);
+    } else {
+        found->second += bytes;
+    }
+    return true;
+}
+
+void BodyBudget::GiveBack(const std::string& address, std::size_t bytes) {
+    const std::scoped_lock lock(mutex_);
+    held_ -= bytes;
+    const auto found = heldBy_.find(address);
+    found->second -= bytes;
+    if (found->second == 0) heldBy_.erase(found);
+}
+
+std::size_t BodyCost(std::optional<std::size_t> length, std::size_t arrived) {
     if (length && *length <= kSmallBodyBytes) return 0;
-    return kBodyCopies * std::min(length.value_or(kMaxBodyBytes), kMaxBodyBytes);
+    const std::size_t most = std::min(length.value_or(kMaxBodyBytes), kMaxBodyBytes);
+    const std::size_t covered =
+        std::min(most, (std::min(arrived, most) / kBodyStepBytes + 1) * kBodyStepBytes);
+    return kBodyCopies * covered;
 }
 
-std::size_t ReplyCost(std::size_t mostBytes) {
-    return mostBytes <= kSmallBodyBytes ? 0 : kBodyCopies * mostBytes;
+std::size_t ReplyCost(std::size_t bytes) {
+    return bytes <= kSmallBodyBytes ? 0 : kBodyCopies * bytes;
+}
+
+std::size_t SendingCost(std::size_t bytes) {
+    return bytes <= kSmallBodyBytes ? 0 : bytes;
 }
 
 }  // namespace qm::server

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace qm::server {
 
@@ -62,13 +64,21 @@ private:
     bool isTooLarge_ = false;
 };
 
-/// The memory that the bodies of requests in flight may take together. Each takes a share before the
-/// library reads it, and gives it back when its request ends.
+/// The memory that the bodies and replies of requests in flight may take together, shared among the
+/// addresses of the clients so that none of them can shut the others out.
+///
+/// Each request holds a share, which grows as its body arrives and its reply is made, and is given back when
+/// the request ends. Beside the budget itself, two bounds hold what an address may take: at most its part,
+/// `mostPerAddress`, in all; and once it holds more than an even part, the budget over one more than the
+/// addresses that hold some, more only while an even part stays free. So a flood from a few addresses
+/// cannot take the last of the budget, and as their requests end, the room that they leave goes first to
+/// the addresses that hold less.
 class BodyBudget {
 public:
-    explicit BodyBudget(std::size_t bytes) : left_(bytes) {}
+    BodyBudget(std::size_t bytes, std::size_t mostPerAddress)
+        : bytes_(bytes), mostPerAddress_(mostPerAddress) {}
 
-    /// A share of the budget, given back when it ends.
+    /// One request's share, given back when it ends; used by one thread at a time.
     class Share {
     public:
         Share() = default;
@@ -78,30 +88,51 @@ public:
         Share& operator=(const Share&) = delete;
         ~Share() { Release(); }
 
+        /// Holds `bytes` in all from now on. False, with nothing changed, when the budget has no room for
+        /// more now; a share that shrinks always can.
+        [[nodiscard]] bool Resize(std::size_t bytes);
+        [[nodiscard]] std::size_t Bytes() const { return bytes_; }
+
     private:
         friend class BodyBudget;
-        Share(BodyBudget& budget, std::size_t bytes) : budget_(&budget), bytes_(bytes) {}
+        Share(BodyBudget& budget, std::string address) : budget_(&budget), address_(std::move(address)) {}
         void Release();
 
         BodyBudget* budget_ = nullptr;
+        std::string address_;
         std::size_t bytes_ = 0;
     };
 
-    /// Nothing when the shares taken leave too little.
-    [[nodiscard]] std::optional<Share> Take(std::size_t bytes);
+    /// A share of nothing yet, for a request from the address (see `ClientKey`).
+    [[nodiscard]] Share Open(std::string address) { return {*this, std::move(address)}; }
+
+    /// What the shares hold now, in all and of one address.
+    [[nodiscard]] std::size_t Held() const;
+    [[nodiscard]] std::size_t HeldBy(const std::string& address) const;
 
 private:
-    std::atomic<std::size_t> left_;
+    [[nodiscard]] bool Take(const std::string& address, std::size_t bytes);
+    void GiveBack(const std::string& address, std::size_t bytes);
+
+    const std::size_t bytes_;
+    const std::size_t mostPerAddress_;
+    mutable std::mutex mutex_;
+    std::size_t held_ = 0;
+    /// Only the addresses that hold some.
+    std::unordered_map<std::string, std::size_t> heldBy_;
 };
 
-/// What a body takes from the budget: nothing for a small body of a known length, the memory that its length
-/// costs on the way through the library, the form and the scripts for a larger one, and as much as the
-/// largest body costs when its length is not known before it is read (a chunked or a compressed body).
-[[nodiscard]] std::size_t BodyCost(std::optional<std::size_t> length);
+/// What a body takes from the budget once `arrived` bytes of it are in: nothing for a small body of a known
+/// length; for any other, the memory that it will cost on its way through the form and the scripts, for what
+/// has arrived and the next step of `kBodyStepBytes`, up to its length or to the largest body.
+[[nodiscard]] std::size_t BodyCost(std::optional<std::size_t> length, std::size_t arrived);
 
-/// What a reply that may hold up to `mostBytes` takes from the same budget while it is made and sent: nothing
-/// for a small one, and as many copies of the largest as a body's for a larger one (a backup that is fetched,
-/// or a list of islands).
-[[nodiscard]] std::size_t ReplyCost(std::size_t mostBytes);
+/// What a reply of up to `bytes` takes from the budget while it is made: nothing for a small one, and as many
+/// copies of it as of a body for a larger one (a fetched backup, a list of islands).
+[[nodiscard]] std::size_t ReplyCost(std::size_t bytes);
+
+/// What a reply of `bytes` takes while it is sent, when the request holds nothing else: nothing for a small
+/// one, itself for a larger one.
+[[nodiscard]] std::size_t SendingCost(std::size_t bytes);
 
 }  // namespace qm::server

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>  // Says which C library this is.
 #include <deque>
 #include <functional>
 #include <optional>
@@ -10,7 +11,9 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -42,17 +45,29 @@ constexpr std::chrono::seconds kTrimInterval{1};
 /// Pools of the C library's allocator that the server's threads share. By default it makes one for each
 /// thread up to eight for each core, and each keeps what its thread has freed.
 constexpr int kMemoryPools = 4;
-/// Blocks of this size or more are mapped alone and go back to the system as soon as they are freed.
-constexpr int kMappedBlockBytes = 128 * kKibibyte;
+/// Blocks of this size or more are mapped alone and go back to the system as soon as they are freed: bodies
+/// and backups of a megabyte or more. A list of islands, of up to 400 KB, and its copies stay in the pools,
+/// whose pages are used again at once rather than mapped, faulted in and unmapped for every list.
+constexpr int kMappedBlockBytes = 1024 * kKibibyte;
+/// The free space that a pool may keep at its end between the trims, which take it back.
+constexpr int kKeptAtPoolEndBytes = 4096 * kKibibyte;
 
-/// Lets the memory that a flood of clients took go back to the system once they are gone. Left to itself,
-/// the C library raises the size of a block that it maps alone each time such a block is freed, up to 32 MiB,
-/// and with it the free space that a pool may keep at its end; so after a flood of large requests every
-/// pool would keep tens of megabytes for good. Fixed sizes keep that from happening.
-void HandMemoryBack() {
+/// Sets the sizes of the C library's allocator for a server of many threads. Left to itself, the library
+/// raises the size of a block that it maps alone each time such a block is freed, up to 32 MiB, and with it
+/// the free space that a pool may keep at its end; fixed sizes keep that from happening.
+void SetAllocatorSizes() {
+#ifdef __GLIBC__
     mallopt(M_ARENA_MAX, kMemoryPools);
     mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
-    mallopt(M_TRIM_THRESHOLD, kMappedBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kKeptAtPoolEndBytes);
+#endif
+}
+
+/// Hands back to the system what the allocator's pools hold free.
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 /// Runs each job on a thread of its own, started when no thread is free, up to a number of them.
@@ -122,7 +137,7 @@ private:
             if (isTrimmerStopping_ || endings_ == trimmedAt) continue;
             trimmedAt = endings_;
             lock.unlock();
-            malloc_trim(0);
+            GiveBackFreedMemory();
             lock.lock();
         }
     }
@@ -174,11 +189,18 @@ public:
     Connection(int socket, int stopped, BodyBudget& bodies)
         : socket_(socket), stopped_(stopped), bodies_(bodies) {}
 
-    /// See `AdmitRequest`.
-    bool Admit(std::optional<std::size_t> length, bool isChunked, std::size_t mostReplyBytes) {
-        if (!share_) share_ = bodies_.Take(BodyCost(length) + ReplyCost(mostReplyBytes));
-        if (!share_) return false;
-        if (isChunked) {
+    /// See `AdmitRequest`. The library asks once a request, and a connection serves one.
+    bool Admit(const Admission& admission) {
+        share_ = bodies_.Open(admission.Client);
+        length_ = admission.Length;
+        bodyCost_ = admission.HasBody ? BodyCost(length_, 0) : 0;
+        replyCost_ = ReplyCost(admission.MostReplyBytes);
+        if (!share_.Resize(bodyCost_ + replyCost_)) {
+            bodyCost_ = 0;
+            replyCost_ = 0;
+            return false;
+        }
+        if (admission.IsChunked) {
             chunks_.emplace();
             // The library reads the head a byte at a time, so that none of the body has been read yet.
             isBodyUnwatched_ = bytesRead_ != head_.Bytes();
@@ -186,8 +208,33 @@ public:
         return true;
     }
 
-    /// Gives back what the request's body took.
-    void EndRequest() { share_.reset(); }
+    /// See `HoldBody`.
+    bool HoldBody(std::size_t bytes) {
+        const std::size_t cost = BodyCost(length_, bytes);
+        if (cost <= bodyCost_) return true;
+        if (!share_.Resize(cost + replyCost_)) return false;
+        bodyCost_ = cost;
+        return true;
+    }
+
+    /// See `HoldReply`.
+    bool HoldReply(std::size_t bytes) {
+        const std::size_t cost = ReplyCost(bytes);
+        if (cost <= replyCost_) return true;
+        if (!share_.Resize(bodyCost_ + cost)) return false;
+        replyCost_ = cost;
+        return true;
+    }
+
+    /// See `HoldWhileSending`. It only ever gives back.
+    void HoldWhileSending(std::size_t bytes) {
+        bodyCost_ = 0;
+        replyCost_ = std::min(share_.Bytes(), SendingCost(bytes));
+        std::ignore = share_.Resize(replyCost_);
+    }
+
+    /// Gives back what the request held.
+    void EndRequest() { share_ = {}; }
 
     [[nodiscard]] bool IsBodyTooLarge() const { return chunks_ && chunks_->IsTooLarge(); }
 
@@ -281,7 +328,10 @@ private:
     HeadLimit head_;
     /// Watches a chunked body, once the request is admitted.
     std::optional<ChunkLimit> chunks_;
-    std::optional<BodyBudget::Share> share_;
+    BodyBudget::Share share_;
+    std::optional<std::size_t> length_;
+    std::size_t bodyCost_ = 0;
+    std::size_t replyCost_ = 0;
     std::size_t bytesRead_ = 0;
     bool isBodyUnwatched_ = false;
     std::size_t next_ = 0;
@@ -312,8 +362,20 @@ private:
 
 }  // namespace
 
-bool AdmitRequest(std::optional<std::size_t> length, bool isChunked, std::size_t mostReplyBytes) {
-    return tServed == nullptr || tServed->Admit(length, isChunked, mostReplyBytes);
+bool AdmitRequest(const Admission& admission) {
+    return tServed == nullptr || tServed->Admit(admission);
+}
+
+bool HoldBody(std::size_t bytes) {
+    return tServed == nullptr || tServed->HoldBody(bytes);
+}
+
+bool HoldReply(std::size_t bytes) {
+    return tServed == nullptr || tServed->HoldReply(bytes);
+}
+
+void HoldWhileSending(std::size_t bytes) {
+    if (tServed != nullptr) tServed->HoldWhileSending(bytes);
 }
 
 bool IsBodyTooLarge() {
@@ -324,7 +386,7 @@ HttpServer::HttpServer(std::string trustedProxy)
     : trustedProxy_(std::move(trustedProxy)), stopped_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     if (stopped_ < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
     // For the whole process, before the threads begin.
-    HandMemoryBack();
+    SetAllocatorSizes();
     new_task_queue = [] { return new Threads(kMaxConnections); };
 }
 

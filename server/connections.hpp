@@ -36,20 +36,47 @@ private:
     void Leave(const std::string& address);
 
     std::string trustedProxy_;
-    BodyBudget bodies_{kBodiesBudgetBytes};
+    BodyBudget bodies_{kBodiesBudgetBytes, kBodiesBudgetPerAddressBytes};
     /// Readable once the server stops.
     int stopped_;
     std::mutex mutex_;
     std::map<std::string, std::size_t, std::less<>> connections_;
 };
 
-/// For the handler that the library calls once a request's head is read, before its body, on the thread of
-/// its connection: takes the request's share of the memory that bodies and replies in flight may hold (see
-/// `BodyCost` and `ReplyCost`), which the connection holds until the request ends, and watches a chunked
-/// body's framing as it arrives. False, and nothing taken, when those in flight leave too little now.
-/// Outside an `HttpServer` it takes nothing.
-[[nodiscard]] bool AdmitRequest(std::optional<std::size_t> length, bool isChunked,
-                                std::size_t mostReplyBytes);
+/// What a request asks of the memory for bodies and replies in flight, once its head is read.
+struct Admission {
+    /// Whose request it is (see `ClientKey`): an address holds only its part of that memory.
+    std::string Client;
+    /// Whether a body is read: a POST's.
+    bool HasBody = false;
+    /// The body's length, when it is known before it is read: not for a chunked or compressed body.
+    std::optional<std::size_t> Length;
+    bool IsChunked = false;
+    /// The most that its reply may hold, when that is known before it is made.
+    std::size_t MostReplyBytes = 0;
+};
+
+// For the handlers that the library calls on the thread of a connection. Each request holds a share of the
+// memory that bodies and replies in flight may hold (see `BodyBudget`), which stands for what it holds or
+// will hold: the body that has arrived (see `BodyCost`), the reply that is being made (see `ReplyCost`),
+// and then the reply while it is sent (see `SendingCost`). It is given back when the request ends. Outside an
+// `HttpServer` they take nothing.
+
+/// Once the head is read, before the body: takes the first share of the body and of the most that its reply
+/// may hold, and watches a chunked body's framing as it arrives. False, and nothing taken, when the budget
+/// has no room for that now.
+[[nodiscard]] bool AdmitRequest(const Admission& admission);
+
+/// Before the body that has arrived so far is kept, `bytes` in all. False when the budget has no room for it
+/// now, and then the body must be refused.
+[[nodiscard]] bool HoldBody(std::size_t bytes);
+
+/// Before a reply of up to `bytes` is made. False when the budget has no room for it now.
+[[nodiscard]] bool HoldReply(std::size_t bytes);
+
+/// Once the reply of `bytes` is made, and what the request held on the way is gone: it holds the reply
+/// alone while it is sent.
+void HoldWhileSending(std::size_t bytes);
 
 /// Whether the body of the request on this thread's connection was refused while it arrived because its
 /// chunks passed the body's limit.

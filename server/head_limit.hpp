@@ -20,8 +20,7 @@ public:
     /// on; bytes after the head are not looked at.
     [[nodiscard]] bool Take(std::string_view bytes);
 
-    /// Whether the head has ended, and how many bytes it took.
-    [[nodiscard]] bool IsOver() const { return isOver_; }
+    /// The bytes of the head taken so far, all of it once it has ended.
     [[nodiscard]] std::size_t Bytes() const { return headBytes_; }
 
 private:

@@ -37,15 +37,27 @@ inline constexpr std::size_t kMaxHeaders = 64;
 /// and nothing reads the extensions. No trailer is taken after the last chunk.
 inline constexpr std::size_t kMaxChunkLineBytes = kKibibyte;
 
+/// Connections served at once; more wait.
+inline constexpr std::size_t kMaxConnections = 1000;
+/// Connections from one address (an IPv6 /64) at once, beyond which it is hung up on. The trusted proxy has
+/// no such limit.
+inline constexpr std::size_t kConnectionsPerAddress = 128;
+
 /// A body of a known length up to this size is read at once, whatever other bodies are in flight: all of
 /// them together hold at most `kMaxConnections` times it.
 inline constexpr std::size_t kSmallBodyBytes = 16 * kKibibyte;
 /// What a body holds at most on its way through the HTTP library, the form and the scripts, in copies of
 /// itself: the body as read, its fields unescaped, and the backup's copy for the database.
 inline constexpr std::size_t kBodyCopies = 3;
-/// The memory that the larger bodies in flight may hold together. A body that would pass it is refused
-/// with 503 before it is read.
+/// The memory that the larger bodies and replies in flight may hold together. A request that would pass it
+/// is refused with 503.
 inline constexpr std::size_t kBodiesBudgetBytes = 256 * kKibibyte * kKibibyte;
+/// What the requests of one address may hold of it at most: its part, as its connections are a part of all.
+inline constexpr std::size_t kBodiesBudgetPerAddressBytes =
+    kBodiesBudgetBytes / kMaxConnections * kConnectionsPerAddress;
+/// A body's share of the budget grows in steps of this much of the body as the body arrives, so that it
+/// stands for what has arrived, and a large body asks the budget a few dozen times.
+inline constexpr std::size_t kBodyStepBytes = 64 * kKibibyte;
 /// When a client that was refused for want of memory may try again.
 inline constexpr std::chrono::seconds kBusyRetrySeconds{1};
 
@@ -53,10 +65,5 @@ inline constexpr std::chrono::seconds kBusyRetrySeconds{1};
 inline constexpr std::chrono::seconds kRequestSeconds{5};
 /// How long a client may take to read its reply.
 inline constexpr std::chrono::seconds kReplySeconds{10};
-/// Connections served at once; more wait.
-inline constexpr std::size_t kMaxConnections = 1000;
-/// Connections from one address (an IPv6 /64) at once, beyond which it is hung up on. The trusted proxy has
-/// no such limit.
-inline constexpr std::size_t kConnectionsPerAddress = 128;
 
 }  // namespace qm::server

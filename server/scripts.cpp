@@ -137,9 +137,13 @@ std::string Scripts::GetBackup(const Call& call) {
     // Counted before the look-up and given back when the code is right, so that guesses at the same moment
     // cannot pass the limit together.
     if (!wrongCodes_.TryCount(call.Client, day)) return kLimit;
+    // The reply holds about as much as the backup, which is read only once there is room for that.
+    const auto holdReply = [&](std::size_t bytes) {
+        if (!call.HoldReply(bytes)) throw Refusal(Status::Busy, "too little memory for the reply now");
+    };
     std::optional<Backup> backup;
     try {
-        backup = store_.GetBackup(code);
+        backup = store_.GetBackup(code, holdReply);
     } catch (...) {
         wrongCodes_.Refund(call.Client, day);
         throw;

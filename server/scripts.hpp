@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "server/address_limit.hpp"
@@ -17,6 +19,8 @@ struct Call {
     /// Who sent it; see `ClientKey`.
     std::string Client;
     Moment Now;
+    /// Asked before a reply of up to so many bytes is made: false when the server has no room for it now.
+    std::function<bool(std::size_t bytes)> HoldReply = [](std::size_t) { return true; };
 };
 
 /// The five scripts that the game calls, apart from HTTP. Each returns its reply or throws a `Refusal`, and

@@ -75,6 +75,23 @@ private:
     SQLite::Statement& statement_;
 };
 
+/// A read transaction for as long as it lives, so that several reads see one state of the database.
+class Snapshot {
+public:
+    Snapshot(SQLite::Database& db, SQLite::Statement& begin) : db_(db) {
+        Use {
+            begin
+            } -> exec();
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+    /// Ending a transaction that only read cannot fail for want of anything.
+    ~Snapshot() { sqlite3_exec(db_.getHandle(), "COMMIT", nullptr, nullptr, nullptr); }
+
+private:
+    SQLite::Database& db_;
+};
+
 }  // namespace
 
 /// A database file in a folder of its own, for a store that keeps nothing.
@@ -284,7 +301,8 @@ public:
             : db(file.string(), SQLite::OPEN_READONLY, kBusyMilliseconds) {}
 
         SQLite::Database db;
-        SQLite::Statement backup{db, "SELECT data, version FROM backups WHERE code = ?"};
+        SQLite::Statement begin{db, "BEGIN"};
+        SQLite::Statement backup{db, "SELECT rowid, version FROM backups WHERE code = ?"};
         SQLite::Statement lastSlot{db, "SELECT max(slot) FROM islands"};
         SQLite::Statement island{db, R"(
             SELECT player, name, level, play_seconds, data, version FROM islands WHERE slot = ? AND player <> ?)"};
@@ -415,11 +433,29 @@ std::vector<Island> Store::RandomIslands(std::size_t count, const std::string& a
     return islands;
 }
 
-std::optional<Backup> Store::GetBackup(const std::string& code) {
+std::optional<Backup> Store::GetBackup(const std::string& code,
+                                       const std::function<void(std::size_t bytes)>& admit) {
     const Readers::Lease reader(*readers_);
+    // The row and its data are read in one snapshot, so that they are of one backup.
+    const Snapshot snapshot(reader->db, reader->begin);
     const Use row{reader->backup, code};
     if (!row->executeStep()) return std::nullopt;
-    return Backup{row->getColumn("data").getString(), row->getColumn("version").getInt64()};
+    const std::int64_t version = row->getColumn("version").getInt64();
+
+    // Read through a handle of its own, which tells the size before anything is read, and reads the data
+    // once, straight into the string.
+    sqlite3_blob* opened = nullptr;
+    const int status = sqlite3_blob_open(reader->db.getHandle(), "main", "backups", "data",
+                                         row->getColumn(0).getInt64(), 0, &opened);
+    const std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> blob(opened, sqlite3_blob_close);
+    if (status != SQLITE_OK) throw SQLite::Exception(reader->db.getHandle(), status);
+    const int bytes = sqlite3_blob_bytes(blob.get());
+    if (admit) admit(static_cast<std::size_t>(bytes));
+    std::string data(static_cast<std::size_t>(bytes), '\0');
+    if (const int read = sqlite3_blob_read(blob.get(), data.data(), bytes, 0); read != SQLITE_OK) {
+        throw SQLite::Exception(reader->db.getHandle(), read);
+    }
+    return Backup{std::move(data), version};
 }
 
 }  // namespace qm::server

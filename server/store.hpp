@@ -72,7 +72,10 @@ public:
 
     /// Up to `count` different islands, each as likely as any other, without the asker's own.
     [[nodiscard]] std::vector<Island> RandomIslands(std::size_t count, const std::string& asker);
-    [[nodiscard]] std::optional<Backup> GetBackup(const std::string& code);
+    /// The backup stored under the code, if any. When `admit` is given, it is called with the backup's size
+    /// in bytes before the backup is read, and what it throws is thrown here.
+    [[nodiscard]] std::optional<Backup> GetBackup(const std::string& code,
+                                                  const std::function<void(std::size_t bytes)>& admit = {});
 
 private:
     class Scratch;

@@ -216,10 +216,11 @@ TEST_F(Bodies, ChunkedFramingsAreStoredWhenRightAndRefusedWholeWhenWrong) {
         << "the framings are of both kinds";
 }
 
-/// The head of an upload whose body never comes, which holds its share of the budget while it waits.
+/// An upload from a loopback address that sends its head and the first bytes of its body, and then waits.
 struct Holder {
-    Holder(int port, std::size_t length) : Length(length), Connection(port, "127.0.5.1") {
-        EXPECT_TRUE(Connection.Send(LengthHead(length)));
+    Holder(int port, const std::string& from, std::size_t length, std::size_t sent)
+        : Length(length), Connection(port, from) {
+        EXPECT_TRUE(Connection.Send(LengthHead(length) + std::string(sent, 'a')));
     }
 
     /// False once the server has answered or closed it.
@@ -232,66 +233,76 @@ struct Holder {
     const Socket Connection;
 };
 
-TEST_F(Bodies, ThoseThatTheBudgetHasNoRoomForAreRefusedAndSmallOnesAnswered) {
-    // Bodies that take all of the budget but a few bytes, which the last one cannot use.
-    std::vector<std::unique_ptr<Holder>> holders;
-    std::size_t left = kBodiesBudgetBytes;
-    while (left >= BodyCost(kMaxBodyBytes)) {
-        holders.push_back(std::make_unique<Holder>(client.Port, kMaxBodyBytes));
-        left -= BodyCost(kMaxBodyBytes);
-    }
-    const std::size_t last = left / kBodyCopies;
-    ASSERT_GT(last, kSmallBodyBytes);
-    ASSERT_EQ(BodyCost(last), left - left % kBodyCopies);
-    holders.push_back(std::make_unique<Holder>(client.Port, last));
+/// A backup of the largest size, and the upload of it.
+const std::string kLargestData = "H4sI" + std::string(kMaxBackupBytes - 4, 'A');
 
-    // An upload cut off after its head gets 400 once it is admitted, and 503 when it is not. The server reads
-    // the holders' heads at any time, and one that comes while an upload holds its share is refused, so
-    // this asks until all of them are in.
-    const auto answer = [&](std::size_t length) { return client.Send(LengthHead(length), true).Code; };
-    bool isFull = false;
-    for (int tries = 0; tries < 200 && !isFull; ++tries) {
-        isFull = answer(kSmallBodyBytes + 1) == 503;
-        for (std::unique_ptr<Holder>& holder : holders) {
-            if (holder->IsWaiting()) continue;
-            holder = std::make_unique<Holder>(client.Port, holder->Length);
-            isFull = false;
+TEST_F(Bodies, SlowUploadsFromOneAddressShutNoOneElseOut) {
+    // Each holds what it has sent. Before, each took three times its length as soon as its head was read, and
+    // 28 of them took the whole budget for as long as they lasted.
+    std::vector<std::unique_ptr<Holder>> slow;
+    for (std::size_t i = 0; i < kConnectionsPerAddress; ++i) {
+        slow.push_back(std::make_unique<Holder>(client.Port, "127.0.5.1", kMaxBodyBytes, kKibibyte));
+    }
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const std::string code = fmt::format("L000000000{}", round);
+        ASSERT_EQ(client.PutBackup(code, kAnn, kLargestData), 200);
+        EXPECT_EQ(client.GetBackup(code), "#SUCCESS#" + kLargestData + "#26");
+        if (round == 0) {
+            EXPECT_EQ(std::ranges::count_if(slow, [](const auto& holder) { return holder->IsWaiting(); }),
+                      kConnectionsPerAddress)
+                << "the slow uploads were let in";
         }
     }
-    ASSERT_TRUE(isFull) << "the budget never filled";
-    const Reply refused = client.Send(LengthHead(kMaxBodyBytes), true);
-    EXPECT_EQ(refused.Code, 503);
-    // So are the calls whose replies may be large, whatever their bodies.
-    const std::string fetch = Encode({{"backupid", kCode}});
-    const std::string list = Encode({{"pid", "P1"}, {"version", "20"}});
-    EXPECT_EQ(client.Send(PostRequest("backup_get.php", fetch)).Code, 503);
-    EXPECT_EQ(client.Send(PostRequest("dget_v2.php", list)).Code, 503);
+}
 
-    // Small requests, up to the largest, are answered at once all the same.
-    const std::string data(kSmallBodyBytes - 200, 'A');
-    const std::string form = FormOf(data, kSmallBodyBytes);
-    ASSERT_EQ(form.size(), kSmallBodyBytes);
-    EXPECT_EQ(client.Send(PostRequest("backup_put.php", form)).Code, 200);
-    EXPECT_THAT(client.Time(), StartsWith("#SUCCESS#"));
+TEST_F(Bodies, OneAddressHoldsNoMoreThanItsPartToTheByte) {
+    const std::string small = "H4sI" + std::string(1000, 'A');
+    ASSERT_EQ(client.PutBackup("L0000000001", kAnn, kLargestData), 200);
+    ASSERT_EQ(client.PutBackup("S0000000001", kAnn, small), 200);
 
-    // A closed connection gives its share back: the room that it leaves takes a body of its size, and
-    // not one byte more.
-    holders.back().reset();
-    int tries = 0;
-    while (answer(last) != 400 && ++tries < 200) {
+    // Uploads from one address, each but its last byte sent, that hold its part of the budget all but a few
+    // bytes: three of the largest, and one that leaves room for a body a byte over the small ones, and not
+    // for one of a byte more.
+    const Client heavy{.Port = client.Port, .From = "127.0.5.2"};
+    const std::size_t fits = kSmallBodyBytes + 1;
+    const std::size_t left = kBodiesBudgetPerAddressBytes - 3 * BodyCost(kMaxBodyBytes, kMaxBodyBytes);
+    const std::size_t last = (left - BodyCost(fits, 0)) / kBodyCopies;
+    ASSERT_LT(left - BodyCost(last, last), BodyCost(fits + 1, 0));
+    std::vector<std::unique_ptr<Holder>> holders;
+    for (const std::size_t length : {kMaxBodyBytes, kMaxBodyBytes, kMaxBodyBytes, last}) {
+        holders.push_back(std::make_unique<Holder>(client.Port, heavy.From, length, length - 1));
     }
-    EXPECT_LT(tries, 200) << "the share was not given back";
-    EXPECT_EQ(answer(last + 1), 503);
+    // The server holds their shares once it has read them; an upload cut off after its head gets 400 when it
+    // is admitted, and 503 when it is not.
+    const auto answer = [&](std::size_t length) { return heavy.Send(LengthHead(length), true).Code; };
+    int tries = 0;
+    while (answer(fits + 1) != 503 && ++tries < 500)
+        std::this_thread::sleep_for(std::chrono::milliseconds{5});
+    ASSERT_LT(tries, 500) << "the address's part never filled";
+    EXPECT_EQ(answer(fits), 400);
+
+    // So are the calls of that address whose replies would be large, and only those.
+    EXPECT_EQ(heavy.Send(PostRequest("backup_get.php", Encode({{"backupid", "L0000000001"}}))).Code, 503);
+    EXPECT_EQ(heavy.Send(PostRequest("dget_v2.php", Encode({{"pid", "P1"}, {"version", "20"}}))).Code, 503);
+    EXPECT_EQ(heavy.GetBackup("S0000000001"), "#SUCCESS#" + small + "#26");
+    EXPECT_THAT(heavy.Time(), StartsWith("#SUCCESS#"));
+    // A body of exactly the small size takes no share.
+    const std::string data(kSmallBodyBytes - 200, 'A');
+    EXPECT_EQ(heavy.Send(PostRequest("backup_put.php", FormOf(data, kSmallBodyBytes))).Code, 200);
     EXPECT_EQ(Stored(), data);
 
-    // With the budget free again, they are served.
+    // Others are served as ever.
+    EXPECT_EQ(client.PutBackup("B0000000001", kBob, kLargestData), 200);
+    EXPECT_EQ(client.GetBackup("L0000000001"), "#SUCCESS#" + kLargestData + "#26");
+
+    // The uploads that end give their shares back.
     holders.clear();
-    Reply fetched;
-    for (tries = 0; tries < 200 && fetched.Code != 200; ++tries) {
-        fetched = client.Send(PostRequest("backup_get.php", fetch));
+    Reply listed;
+    for (tries = 0; tries < 200 && listed.Code != 200; ++tries) {
+        listed = heavy.Send(PostRequest("dget_v2.php", Encode({{"pid", "P1"}, {"version", "20"}})));
     }
-    EXPECT_THAT(fetched.Body, StartsWith("#SUCCESS#" + data + "#"));
-    EXPECT_EQ(client.Send(PostRequest("dget_v2.php", list)).Code, 200);
+    EXPECT_EQ(listed.Code, 200);
 }
 
 /// A body that never ends: its start, then the filler over and over.

@@ -170,7 +170,8 @@ TEST_F(Program, HandsBackTheMemoryOfAFloodSoonAfterItEnds) {
     }
     std::vector<std::unique_ptr<Socket>> bodies;
     for (int i = 0; i < kBodies; ++i) {
-        bodies.push_back(std::make_unique<Socket>(port, fmt::format("127.0.6.{}", 1 + i % 4)));
+        // Three from each address, which its part of the budget holds.
+        bodies.push_back(std::make_unique<Socket>(port, fmt::format("127.0.6.{}", 1 + i % 16)));
         ASSERT_TRUE(bodies.back()->Send(std::string_view{body}.substr(0, body.size() - 1)));
     }
     for (const auto& sender : bodies)
