@@ -9,13 +9,20 @@ namespace {
 
 constexpr int kDeepestNesting = 64;
 
+/// Characters between two looks for a stop: a text of a backup may fill 32 MiB.
+constexpr std::size_t kCharsBetweenStops = std::size_t{1} << 16;
+
 /// Building an object copies its members recursively and looks each up in a list, so another player's text
 /// could overflow the stack or take minutes.
 void RefuseCostlyShape(std::string_view text, int mostMembers) {
     int depth = 0;
     int members = 0;
     bool isInString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0, nextStop = kCharsBetweenStops; i < text.size(); ++i) {
+        if (i >= nextStop) {
+            Stopping::ThrowIfAsked();
+            nextStop = i + kCharsBetweenStops;
+        }
         const char c = text[i];
         if (c == '"') {
             isInString = !isInString;
@@ -38,7 +45,8 @@ Json ParseJson(std::string_view text, int mostMembers) {
     while (text.ends_with('\0')) text.remove_suffix(1);
     RefuseCostlyShape(text, mostMembers);
     try {
-        return Json::parse(text);
+        return Json::parse(json_detail::StoppableChars{text.data()},
+                           json_detail::StoppableChars{text.data() + text.size()});
     } catch (const Json::exception& error) {
         throw JsonError{error.what()};
     }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <ranges>
 #include <stdexcept>
@@ -13,6 +16,7 @@
 
 #include "engine/core/date_time.hpp"
 #include "engine/core/named_enum.hpp"
+#include "engine/core/stopping.hpp"
 #include "foundation/convert.hpp"
 
 /// Values as JSON and back: numbers, flags, texts, dates, enums (as numbers, but as member names where they
@@ -44,6 +48,39 @@ inline constexpr int kMostJsonMembers = 1000;
 [[nodiscard]] std::string DumpJson(const Json& json);
 
 namespace json_detail {
+
+/// The characters of a text as the parser walks them, which look for a stop at every 64 KiB: one text of a
+/// backup may fill 32 MiB, and the parser stops for nothing else while it reads a single long value.
+class StoppableChars {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    StoppableChars() = default;
+    explicit StoppableChars(const char* at) : at_{at} {}
+
+    reference operator*() const { return *at_; }
+    StoppableChars& operator++() {
+        ++at_;
+        // Each address is passed once, so this is met once a stretch.
+        if (reinterpret_cast<std::uintptr_t>(at_) % kStretch == 0) Stopping::ThrowIfAsked();
+        return *this;
+    }
+    StoppableChars operator++(int) {
+        const StoppableChars was = *this;
+        ++*this;
+        return was;
+    }
+    bool operator==(const StoppableChars&) const = default;
+
+private:
+    static constexpr std::uintptr_t kStretch = std::uintptr_t{1} << 16;
+
+    const char* at_ = nullptr;
+};
 
 template <class T>
 concept Map = requires {
@@ -162,6 +199,13 @@ template <class T>
         }
         return value;
     }
+}
+
+/// Json::sax_parse of the whole text, which may be stopped as it goes.
+template <class Sax>
+bool ParseJsonEvents(std::string_view text, Sax& sax) {
+    return Json::sax_parse(json_detail::StoppableChars{text.data()},
+                           json_detail::StoppableChars{text.data() + text.size()}, &sax);
 }
 
 template <class T>

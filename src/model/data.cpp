@@ -27,8 +27,8 @@ constexpr std::chrono::milliseconds kTrialWaitEachFrame{10};
 
 /// A backup's unpacking and trial, on a thread of their own. The thread reaches nothing of the run: the text,
 /// and tables that never change. Ending the trial before it is done asks the thread to stop and waits for it,
-/// which takes a few milliseconds: a quit must not wait for the trial of a large backup, nor leave a thread
-/// behind that reads the tables as they go.
+/// which takes a few milliseconds, and tens more to free what the trial of a large backup had read: a quit
+/// must not wait for the whole trial, nor leave a thread behind that reads the tables as they go.
 class BackupTrial {
 public:
     explicit BackupTrial(std::function<std::string()> unpack)

@@ -51,9 +51,9 @@ public:
 
     void UpdateBackUpData() { BackUpData = CollectBackup(*this); }
     /// Replaces the store with the backup that `s` unpacks, wholly or not at all. The unpacking and the trial
-    /// load run on a thread of their own while the frames go on; a quit stops them within a few milliseconds,
-    /// and `s` may call `Stopping::ThrowIfAsked` to be stopped too. When the backup does not load as a game,
-    /// or another restore is under way, `ngAc` runs and nothing has changed. Otherwise this sets
+    /// load run on a thread of their own while the frames go on; a quit stops them as `Stopping`
+    /// describes, and `s` may call `Stopping::ThrowIfAsked` to be stopped too. When the backup does not load
+    /// as a game, or another restore is under way, `ngAc` runs and nothing has changed. Otherwise this sets
     /// `Tmp::IsBackup`, writes a few milliseconds' worth of keys a frame and calls `ac` once all is
     /// committed; the run can then save nothing more and has to quit.
     void BackUp(std::function<std::string()> s, Action ac, Action ngAc);

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "engine/core/stopping.hpp"
 #include "foundation/cipher.hpp"
@@ -10,7 +12,6 @@
 #include "foundation/text_compression.hpp"
 #include "masterdata/language_manager.hpp"
 #include "model/grid.hpp"
-#include "model/lists.hpp"
 #include "model/model_listener.hpp"
 #include "model/save/save_checks.hpp"
 #include "model/save/save_keys.hpp"
@@ -26,6 +27,9 @@ constexpr std::array kTableKeys{
     SaveKeys::SAVE_ITEM_TIME, SaveKeys::SAVE_ACV_DIC,        SaveKeys::SAVE_RCD_DIC,
     SaveKeys::SAVE_SHOP_DIC,  SaveKeys::SAVE_DVLP_DIC,       SaveKeys::SAVE_TTR_DIC};
 
+/// Keys between two looks for a stop: looking at each of 250,000 would cost.
+constexpr std::size_t kKeysBetweenStops = 4096;
+
 /// Takes the members one by one as the parser meets them, straight into the dictionary. A Json object would
 /// look each of the thousands of keys up in a list.
 class DictionaryReader {
@@ -33,7 +37,7 @@ public:
     using Number = Json::number_integer_t;
 
     [[nodiscard]] BackupDictionary Read(std::string_view text) && {
-        std::ignore = Json::sax_parse(text, this);
+        std::ignore = ParseJsonEvents(text, *this);
         Require(isWhole_, "A backup is not an object of texts");
         return std::move(backup_);
     }
@@ -128,7 +132,9 @@ BackupDictionary ReadBackup(std::string_view text, SaveTables& tried) {
     // not save under is refused as well, rather than left out: no backup of the game holds one, so the text
     // is damaged or not a backup of this game, and the player's own save is worth more than a guess.
     // No save key ends in a zero, so no two of them are stored as one.
+    std::size_t checked = 0;
     for (const auto& [key, value] : backup) {
+        if (checked++ % kKeysBetweenStops == 0) Stopping::ThrowIfAsked();
         Require(!key.ends_with('\0'), "A backup holds a key that may be stored as another");
         Require(IsSaveKey(key), "A backup holds a key that the game does not save under");
     }
@@ -139,7 +145,15 @@ BackupDictionary ReadBackup(std::string_view text, SaveTables& tried) {
     };
 
     // Save keys have no zeros to lose, so the store will list them as they are here.
-    const auto keys = [&] { return KeysOf(backup); };
+    const auto keys = [&] {
+        std::vector<std::string> listed;
+        listed.reserve(backup.size());
+        for (const auto& [key, value] : backup) {
+            if (listed.size() % kKeysBetweenStops == 0) Stopping::ThrowIfAsked();
+            listed.push_back(key);
+        }
+        return listed;
+    };
 
     int step = 0;
     const SaveFindings found = ReadSave({.text = source, .keys = keys}, tried, step);
