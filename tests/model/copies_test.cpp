@@ -10,6 +10,7 @@
 #include "masterdata/tables/object_table.hpp"
 #include "model/island_manager.hpp"
 #include "model/lists.hpp"
+#include "model/save/save_reader.hpp"
 #include "model/save/visit_copy.hpp"
 #include "saved_state.hpp"
 #include "support/loaded_game.hpp"
@@ -228,6 +229,71 @@ TEST(Stopping, IsHeardByTheUnpackingAndTheReadingOfABackup) {
             EXPECT_THROW(works[work](), Stopped);
         }
         EXPECT_NO_THROW(unstopped());
+    }
+}
+
+TEST(Stopping, IsHeardByTheReadersOfALongObjectListAndByItsWalk) {
+    std::string ids;
+    std::vector<std::string> rows;
+    for (int id = 0; id < 20'000; ++id) {
+        ids += std::to_string(id) + ',';
+        rows.push_back(SaveKeys::ObjectKey(id));
+    }
+    ids.pop_back();
+    const std::string spaces(70'000, ' ');
+    enum class Moment {
+        /// Before the list is read: its reader hears it, and the rows are never listed.
+        BeforeTheList,
+        /// Once the list is read, as the rows are listed: the walk of the ids hears it.
+        AfterTheList,
+    };
+    // clang-format off
+    const struct { const char* form; std::string list; std::vector<std::string> rows; bool isRefused; Moment moment; } cases[] = {
+        {"as the game writes it",                   '[' + ids + ']',                 {},   false, Moment::BeforeTheList},
+        {"refused at its end",                      '[' + ids + ",0.5]",             {},   true,  Moment::BeforeTheList},
+        {"for the JSON reader",                     "\xEF\xBB\xBF[" + ids + ']',     {},   false, Moment::BeforeTheList},
+        {"for the JSON reader, refused at its end", "\xEF\xBB\xBF[" + ids + ",0.5]", {},   true,  Moment::BeforeTheList},
+        {"empty, and spaced out",                   '[' + spaces + ']',              {},   false, Moment::BeforeTheList},
+        {"of ids without rows",                     '[' + ids + ']',                 {},   false, Moment::AfterTheList},
+        {"absent, with rows that it lacks",         "",                              rows, false, Moment::AfterTheList},
+    };
+    // clang-format on
+    for (const auto& read : cases) {
+        SCOPED_TRACE(read.form);
+        std::stop_source stop;
+        bool isArmed = false;
+        bool isListed = false;
+        const SaveSource source{
+            .text = [&](std::string_view key) -> std::optional<std::string> {
+                if (key == SaveKeys::SAVE_OBJ_DIC && !read.list.empty()) return read.list;
+                return std::nullopt;
+            },
+            .keys =
+                [&] {
+                    isListed = true;
+                    if (isArmed && read.moment == Moment::AfterTheList) stop.request_stop();
+                    return read.rows;
+                },
+        };
+        const auto readSave = [&] {
+            SaveTables tables;
+            int step = 0;
+            std::ignore = ReadSave(source, tables, step);
+        };
+        const Stopping::Scope scope{stop.get_token()};
+        // Read to the end, or refused there, until a stop is asked.
+        if (read.isRefused) {
+            EXPECT_THROW(readSave(), JsonError);
+        } else {
+            EXPECT_NO_THROW(readSave());
+        }
+        EXPECT_EQ(isListed, !read.isRefused);
+
+        isListed = false;
+        isArmed = true;
+        if (read.moment == Moment::BeforeTheList) stop.request_stop();
+        EXPECT_THROW(readSave(), Stopped);
+        EXPECT_EQ(isListed, read.moment == Moment::AfterTheList);
     }
 }
 

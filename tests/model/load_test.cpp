@@ -82,6 +82,7 @@ TEST_F(Loading, WhatCannotBeReadFailsAtItsStepAndChangesNothing) {
         {16, "SAVE_OBJ_DIC",    "[0,1.0]"},
         {16, "SAVE_OBJ_DIC",    "[0,1e1]"},
         {16, "SAVE_OBJ_DIC",    "[0,2147483648]"},
+        {16, "SAVE_OBJ_DIC",    "[0,123456789012345678901234567890]"},
         {16, "SAVE_OBJ_DIC",    "[0,[1]]"},
         {16, "SAVE_OBJ_DIC",    "[0,]"},
         {16, "SAVE_OBJ_DIC",    "[0] 1"},
@@ -278,8 +279,11 @@ TEST_F(Loading, AnObjectListLostOnItsOwnIsReadAgainFromTheObjects) {
     run.Frames();
     const std::vector<int> ids = KeysOf(Data::Ins().ObjDic);
     const std::vector<Pnl> panels = Data::Ins().PnlArray;
+    using namespace std::string_literals;
     const std::optional<std::string> lists[] = {
-        std::nullopt, "[]", "null", "[0,1,2]", "[14,14,0]", " [ 14 ,\n-0 ] ", "[-1,2147483647,-2147483648]"};
+        std::nullopt, "[]", "null", "[0,1,2]", "[14,14,0]", " [ 14 ,\n-0 ] ", "[-1,2147483647,-2147483648]",
+        // As the JSON reader reads them: after a byte order mark, and up to a zero.
+        "\xEF\xBB\xBF[14]", "[14] \0["s};
     for (const auto& list : lists) {
         SCOPED_TRACE(list.value_or("no list"));
         if (list) {

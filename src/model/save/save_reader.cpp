@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/core/stopping.hpp"
 #include "foundation/json.hpp"
 #include "masterdata/tables/object_table.hpp"
 #include "model/grid.hpp"
@@ -15,6 +16,11 @@
 
 namespace qm {
 namespace {
+
+/// Ids or keys between two looks for a stop: a list may hold 16 million ids, and looking at each would cost.
+constexpr std::size_t kIdsBetweenStops = 4096;
+/// Characters of spacing between two looks for a stop.
+constexpr std::size_t kCharsBetweenStops = std::size_t{1} << 16;
 
 class SaveReader : SaveKeys {
 public:
@@ -98,21 +104,26 @@ private:
     /// own must not take the island with it. A listed id without its row has nothing to read, nor to delete.
     std::vector<int> ObjectIds() {
         const std::vector<int> listed = ReadIdList(source_.text(SAVE_OBJ_DIC).value_or(""));
+        const std::vector<std::string> keys = source_.keys();
         std::unordered_set<int> stored;
-        for (const std::string& key : source_.keys()) {
-            if (const std::optional<int> id = ObjectIdOf(key)) stored.insert(*id);
+        for (std::size_t at = 0; at < keys.size(); ++at) {
+            if (at % kIdsBetweenStops == 0) Stopping::ThrowIfAsked();
+            if (const std::optional<int> id = ObjectIdOf(keys[at])) stored.insert(*id);
         }
         found_.hadObjects = !listed.empty() || !stored.empty();
         std::vector<int> ids;
-        for (const int id : listed) {
+        for (std::size_t at = 0; at < listed.size(); ++at) {
+            if (at % kIdsBetweenStops == 0) Stopping::ThrowIfAsked();
             // Each once, in the order of the list.
-            if (stored.erase(id) > 0) ids.push_back(id);
+            if (stored.erase(listed[at]) > 0) ids.push_back(listed[at]);
         }
         std::vector<int> unlisted{stored.begin(), stored.end()};
         std::ranges::sort(unlisted);
         ids.insert(ids.end(), unlisted.begin(), unlisted.end());
         return ids;
     }
+
+    [[noreturn]] static void RefuseIdList() { throw JsonError{"The object list is not a list of ids"}; }
 
     /// As a list of ids is read from JSON, but straight into numbers: a list may fill a whole backup, and a
     /// Json of millions of values takes seconds.
@@ -121,7 +132,7 @@ private:
         while (text.ends_with('\0')) text.remove_suffix(1);
         if (std::optional<std::vector<int>> ids = ReadPlainIdList(text)) return std::move(*ids);
         struct Reader {
-            static bool Refuse() { throw JsonError{"The object list is not a list of ids"}; }
+            static bool Refuse() { RefuseIdList(); }
             bool Take(bool isInRange, std::int64_t number) {
                 if (depth != 1 || !isInRange) return Refuse();
                 ids.push_back(static_cast<int>(number));
@@ -150,19 +161,27 @@ private:
             std::vector<int> ids;
             int depth = 0;
         } reader;
-        std::ignore = Json::sax_parse(text, &reader);
+        std::ignore = ParseJsonEvents(text, reader);
         return std::move(reader.ids);
     }
 
     /// A list as the game writes it, and any spacing: "[" and whole numbers in range, in decimal, without a
-    /// zero in front, between commas, and "]". Nothing when it is anything else, which the JSON reader then
-    /// reads or refuses.
+    /// zero in front, between commas, and "]". Nothing when the text does not open with "[", which the JSON
+    /// reader then reads or refuses: it also takes a byte order mark in front, and null. Anything else that
+    /// opens with "[" is no list of ids to the JSON reader either, so it is refused where it is first seen,
+    /// rather than read again from the start.
     static std::optional<std::vector<int>> ReadPlainIdList(std::string_view text) {
+        // A number of more digits is out of range, and its other digits need no reading.
+        constexpr std::ptrdiff_t kMostDigits = 11;
         std::vector<int> ids;
         const char* at = text.data();
         const char* const end = at + text.size();
+        std::size_t spaces = 0;
         const auto skipSpace = [&] {
-            while (at != end && (*at == ' ' || *at == '\t' || *at == '\n' || *at == '\r')) ++at;
+            while (at != end && (*at == ' ' || *at == '\t' || *at == '\n' || *at == '\r')) {
+                ++at;
+                if (++spaces % kCharsBetweenStops == 0) Stopping::ThrowIfAsked();
+            }
         };
         const auto take = [&](char c) {
             skipSpace();
@@ -173,22 +192,26 @@ private:
         if (!take('[')) return std::nullopt;
         if (!take(']')) {
             do {
+                if (ids.size() % kIdsBetweenStops == 0) Stopping::ThrowIfAsked();
                 skipSpace();
                 const char* const digits = at != end && *at == '-' ? at + 1 : at;
-                if (digits == end || *digits < '0' || *digits > '9') return std::nullopt;
+                if (digits == end || *digits < '0' || *digits > '9') RefuseIdList();
                 if (*digits == '0' && digits + 1 != end && digits[1] >= '0' && digits[1] <= '9')
-                    return std::nullopt;
+                    RefuseIdList();
                 int id = 0;
-                const auto [stop, error] = std::from_chars(at, end, id);
+                const char* const last = end - digits > kMostDigits ? digits + kMostDigits : end;
+                const auto [stop, error] = std::from_chars(at, last, id);
                 if (error != std::errc{} || (stop != end && (*stop == '.' || *stop == 'e' || *stop == 'E')))
-                    return std::nullopt;
+                    RefuseIdList();
                 at = stop;
                 ids.push_back(id);
             } while (take(','));
-            if (!take(']')) return std::nullopt;
+            if (!take(']')) RefuseIdList();
         }
         skipSpace();
-        return at == end ? std::optional{std::move(ids)} : std::nullopt;
+        // The JSON reader ends a text at a zero after its value, and reads no further.
+        if (at != end && *at != '\0') RefuseIdList();
+        return ids;
     }
 
     OrderedMap<int, Obj> ReadObjects(const std::vector<int>& ids) {
