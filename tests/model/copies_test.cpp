@@ -323,6 +323,68 @@ TEST_F(Backups, AreRestoredOneAtATime) {
     EXPECT_TRUE(StoredTexts() == backup);
 }
 
+TEST_F(Backups, AreRefusedWhileAnotherIsTriedAndTakenAgainOnceItsTrialEnds) {
+    IlMng::Ins().SetName("Second");
+    const BackupDictionary second = CollectBackup(Data::Ins());
+    IlMng::Ins().SetName("Now");
+    run.Frames();
+    const auto frameUntil = [&](const std::function<bool()>& isDone) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!isDone()) {
+            ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::minutes{1});
+            std::this_thread::sleep_for(std::chrono::milliseconds{1});
+            run.Frames();
+        }
+    };
+    // clang-format off
+    const struct { const char* first; std::string text; std::vector<std::string> outcomes; BackupDictionary stored; } cases[] = {
+        // Once a restore has begun, it is the last of the run.
+        {"a game", BackupToText(backup), {"second refused", "first restored", "second again refused"}, backup},
+        {"no game", "{}",                {"second refused", "first refused", "second again restored"}, second},
+    };
+    // clang-format on
+    for (const auto& trial : cases) {
+        SCOPED_TRACE(trial.first);
+        std::vector<std::string> heard;
+        const auto restore = [&](std::function<std::string()> unpack, const std::string& name) {
+            Data::Ins().BackUp(
+                std::move(unpack), [&heard, name] { heard.push_back(name + " restored"); },
+                [&heard, name] { heard.push_back(name + " refused"); });
+        };
+        // The first trial waits in its unpacking until it is let go, and hears a quit meanwhile.
+        struct Gate {
+            std::atomic<bool> isEntered = false;
+            std::atomic<bool> isOpen = false;
+        };
+        const auto gate = std::make_shared<Gate>();
+        restore(
+            [gate, text = trial.text] {
+                gate->isEntered = true;
+                while (!gate->isOpen) {
+                    Stopping::ThrowIfAsked();
+                    std::this_thread::sleep_for(std::chrono::milliseconds{1});
+                }
+                return text;
+            },
+            "first");
+        frameUntil([&] { return gate->isEntered.load(); });
+        restore([&] { return BackupToText(second); }, "second");
+        run.Frames(3);
+        EXPECT_THAT(heard, ElementsAre("second refused"));
+        EXPECT_FALSE(Tmp::Ins().IsBackup);
+
+        gate->isOpen = true;
+        frameUntil([&] { return heard.size() == 2; });
+        restore([&] { return BackupToText(second); }, "second again");
+        frameUntil([&] { return heard.size() == 3; });
+        EXPECT_EQ(heard, trial.outcomes);
+
+        run.Relaunch();
+        EXPECT_TRUE(StoredTexts() == trial.stored);
+        Load();
+    }
+}
+
 TEST_F(Backups, AreRefusedUnlessTheyLoadAsAGame) {
     const BackupDictionary before = StoredTexts();
     std::string panel392 = backup.at(SaveKeys::PanelKey(391));
