@@ -4,8 +4,9 @@
 # programs are measured in turns, each on its own copy of the same database, with the day's fetches forgotten
 # before each run, so that their figures can be compared.
 #
-#   bench/server_load.sh [-r ROUNDS] [-d SECONDS] [-i ISLANDS] [-b BYTES] [-x] PROGRAM...
+#   bench/server_load.sh [-r ROUNDS] [-d SECONDS] [-i ISLANDS] [-b BYTES] [-x] [-s SCRIPTS] PROGRAM...
 #
+#   -s SCRIPTS  the scripts to measure, such as "vget mix"; by default all five, and their mix
 #   -i ISLANDS  islands stored, of players 0 to ISLANDS - 1, whom the island calls then come from
 #   -b BYTES    the data of each island stored, and of each island uploaded (by default 8,000 bytes uploaded)
 #   -x          as behind a reverse proxy: the servers trust 127.0.0.1's X-Forwarded-For, and each request
@@ -23,14 +24,16 @@ island_bytes=3500
 uploaded_bytes=8000
 proxied=0
 backups=100000
-usage="usage: $0 [-r ROUNDS] [-d SECONDS] [-i ISLANDS] [-b BYTES] [-x] PROGRAM..."
-while getopts r:d:i:b:x option; do
+scripts="vget dupdate dget_v2 backup_put backup_get mix"
+usage="usage: $0 [-r ROUNDS] [-d SECONDS] [-i ISLANDS] [-b BYTES] [-x] [-s SCRIPTS] PROGRAM..."
+while getopts r:d:i:b:xs: option; do
     case $option in
         r) rounds=$OPTARG ;;
         d) seconds=$OPTARG ;;
         i) islands=$OPTARG ;;
         b) island_bytes=$OPTARG uploaded_bytes=$OPTARG ;;
         x) proxied=1 ;;
+        s) scripts=$OPTARG ;;
         *) echo "$usage" >&2; exit 2 ;;
     esac
 done
@@ -84,7 +87,7 @@ for ((i = 1; i <= $#; ++i)); do cp "$scratch/players.db" "$scratch/$i.db"; done
 rm "$scratch/players.db"
 
 for ((round = 1; round <= rounds; ++round)); do
-    for script in vget dupdate dget_v2 backup_put backup_get mix; do
+    for script in $scripts; do
         for connections in 8 64; do
             for ((i = 1; i <= $#; ++i)); do
                 program=${!i}
