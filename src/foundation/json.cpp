@@ -44,16 +44,37 @@ Json ParseJson(std::string_view text, int mostMembers) {
     Stopping::ThrowIfAsked();
     while (text.ends_with('\0')) text.remove_suffix(1);
     RefuseCostlyShape(text, mostMembers);
+    Json json;
     try {
-        return Json::parse(json_detail::StoppableChars{text.data()},
-                           json_detail::StoppableChars{text.data() + text.size()});
+        // The library's own builder, so that what it built before a stop or an error is ours to take apart.
+        nlohmann::detail::json_sax_dom_parser<Json> builder{json};
+        std::ignore = ParseJsonEvents(text, builder);
     } catch (const Json::exception& error) {
+        json_detail::TakeApart(json);
         throw JsonError{error.what()};
+    } catch (...) {
+        json_detail::TakeApart(json);
+        throw;
     }
+    return json;
 }
 
 std::string DumpJson(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void json_detail::TakeApart(Json& json) noexcept {
+    if (json.is_array()) {
+        Json::array_t& values = json.get_ref<Json::array_t&>();
+        for (Json& value : values) {
+            if (value.is_structured()) TakeApart(value);
+        }
+        Json::array_t{}.swap(values);
+    } else if (json.is_object()) {
+        for (auto& [key, value] : json.get_ref<Json::object_t&>()) {
+            if (value.is_structured()) TakeApart(value);
+        }
+    }
 }
 
 void json_detail::Expect(bool fits, std::string_view expected, const Json& found) {

@@ -93,6 +93,27 @@ concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
 
 void Expect(bool fits, std::string_view expected, const Json& found);
 
+/// Frees a parsed value from its leaves up. The library's own teardown first moves every value of a list onto
+/// a stack of its own, which for a list of millions of values takes a good part of a second that no stop can
+/// cut short.
+void TakeApart(Json& json) noexcept;
+
+/// From this length on, a text may hold a value worth taking apart.
+inline constexpr std::size_t kLongText = std::size_t{1} << 16;
+/// Values of a list read between two looks for a stop.
+inline constexpr std::size_t kValuesBetweenStops = 4096;
+
+/// A parsed value, taken apart when it goes.
+struct Parsed {
+    // Not braces, which would make a list of one of it.
+    explicit Parsed(Json parsed) : json(std::move(parsed)) {}
+    Parsed(const Parsed&) = delete;
+    Parsed& operator=(const Parsed&) = delete;
+    ~Parsed() { TakeApart(json); }
+
+    Json json;
+};
+
 template <class Key>
 std::string KeyText(const Key& key) {
     if constexpr (NamedEnum<Key>) {
@@ -183,7 +204,11 @@ template <class T>
             value = FromJson<typename T::value_type>(json);
         } else if constexpr (List<T>) {
             Expect(json.is_array(), "a list", json);
-            for (const auto& entry : json) value.push_back(FromJson<typename T::value_type>(entry));
+            for (const auto& entry : json) {
+                // A list of a backup may hold millions of values.
+                if (value.size() % kValuesBetweenStops == 0) Stopping::ThrowIfAsked();
+                value.push_back(FromJson<typename T::value_type>(entry));
+            }
         } else if constexpr (Map<T>) {
             Expect(json.is_object(), "a map", json);
             for (const auto& [key, entry] : json.get_ref<const Json::object_t&>()) {
@@ -215,7 +240,9 @@ template <class T>
 
 template <class T>
 [[nodiscard]] T FromJsonText(std::string_view text, int mostMembers = kMostJsonMembers) {
-    return FromJson<T>(ParseJson(text, mostMembers));
+    if (text.size() < json_detail::kLongText) return FromJson<T>(ParseJson(text, mostMembers));
+    const json_detail::Parsed parsed{ParseJson(text, mostMembers)};
+    return FromJson<T>(parsed.json);
 }
 
 }  // namespace qm

@@ -210,6 +210,9 @@ TEST(Stopping, IsHeardByTheUnpackingAndTheReadingOfABackup) {
         [&] { std::ignore = Str::Decompress(packed); },
         [&] { std::ignore = Str::decompression(Str::compression(text)); },
         [&] { std::ignore = FromJsonText<Obj>(R"({"Id":1})"); },
+        [&] {
+            std::ignore = FromJson<std::vector<int>>(Json::array({1, 2}));
+        },
         [&] { std::ignore = ReadBackup(text); },
     };
     for (std::size_t work = 0; work < works.size(); ++work) {

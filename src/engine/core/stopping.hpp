@@ -13,9 +13,8 @@ public:
 
 /// Long work on a thread of its own, that its owner may stop: the loops of that work ask `ThrowIfAsked`
 /// often enough that a stop is heard within a few milliseconds, but for single steps that no loop of the game
-/// divides: growing, copying or freeing a text of tens of MiB takes tens of milliseconds, and taking apart a
-/// parsed JSON list of millions of values a few hundred. Elsewhere, as on the main thread, nothing is ever
-/// asked to stop.
+/// divides: growing, copying or freeing a text or a parsed list of tens of MiB takes tens of milliseconds.
+/// Elsewhere, as on the main thread, nothing is ever asked to stop.
 namespace Stopping {
 
 /// For as long as it lives, `ThrowIfAsked` on this thread throws once `token` is asked to stop.
