@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -19,8 +20,8 @@ namespace {
 
 /// Ids or keys between two looks for a stop: a list may hold 16 million ids, and looking at each would cost.
 constexpr std::size_t kIdsBetweenStops = 4096;
-/// Characters of spacing between two looks for a stop.
-constexpr std::size_t kCharsBetweenStops = std::size_t{1} << 16;
+/// Characters of a list between two looks for a stop.
+constexpr std::ptrdiff_t kCharsBetweenStops = std::ptrdiff_t{1} << 16;
 
 class SaveReader : SaveKeys {
 public:
@@ -112,10 +113,13 @@ private:
         }
         found_.hadObjects = !listed.empty() || !stored.empty();
         std::vector<int> ids;
-        for (std::size_t at = 0; at < listed.size(); ++at) {
-            if (at % kIdsBetweenStops == 0) Stopping::ThrowIfAsked();
-            // Each once, in the order of the list.
-            if (stored.erase(listed[at]) > 0) ids.push_back(listed[at]);
+        for (std::size_t from = 0; from < listed.size(); from += kIdsBetweenStops) {
+            Stopping::ThrowIfAsked();
+            for (const int id :
+                 std::span{listed}.subspan(from, std::min(kIdsBetweenStops, listed.size() - from))) {
+                // Each once, in the order of the list.
+                if (stored.erase(id) > 0) ids.push_back(id);
+            }
         }
         std::vector<int> unlisted{stored.begin(), stored.end()};
         std::ranges::sort(unlisted);
@@ -176,11 +180,16 @@ private:
         std::vector<int> ids;
         const char* at = text.data();
         const char* const end = at + text.size();
-        std::size_t spaces = 0;
+        const char* nextStop = at;
+        const auto lookForStop = [&] {
+            if (at < nextStop) return;
+            Stopping::ThrowIfAsked();
+            nextStop = at + std::min(kCharsBetweenStops, end - at);
+        };
         const auto skipSpace = [&] {
             while (at != end && (*at == ' ' || *at == '\t' || *at == '\n' || *at == '\r')) {
                 ++at;
-                if (++spaces % kCharsBetweenStops == 0) Stopping::ThrowIfAsked();
+                lookForStop();
             }
         };
         const auto take = [&](char c) {
@@ -192,7 +201,7 @@ private:
         if (!take('[')) return std::nullopt;
         if (!take(']')) {
             do {
-                if (ids.size() % kIdsBetweenStops == 0) Stopping::ThrowIfAsked();
+                lookForStop();
                 skipSpace();
                 const char* const digits = at != end && *at == '-' ? at + 1 : at;
                 if (digits == end || *digits < '0' || *digits > '9') RefuseIdList();
