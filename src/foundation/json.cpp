@@ -9,8 +9,8 @@ namespace {
 
 constexpr int kDeepestNesting = 64;
 
-/// Characters between two looks for a stop: a text of a backup may fill 32 MiB.
-constexpr std::size_t kCharsBetweenStops = std::size_t{1} << 16;
+/// A text of a backup may fill 32 MiB.
+constexpr std::size_t kCharsBetweenStops = Stopping::kBytesBetweenLooks;
 
 /// Building an object copies its members recursively and looks each up in a list, so another player's text
 /// could overflow the stack or take minutes.

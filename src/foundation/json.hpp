@@ -77,7 +77,7 @@ public:
     bool operator==(const StoppableChars&) const = default;
 
 private:
-    static constexpr std::uintptr_t kStretch = std::uintptr_t{1} << 16;
+    static constexpr std::uintptr_t kStretch = Stopping::kBytesBetweenLooks;
 
     const char* at_ = nullptr;
 };
@@ -100,8 +100,6 @@ void TakeApart(Json& json) noexcept;
 
 /// From this length on, a text may hold a value worth taking apart.
 inline constexpr std::size_t kLongText = std::size_t{1} << 16;
-/// Values of a list read between two looks for a stop.
-inline constexpr std::size_t kValuesBetweenStops = 4096;
 
 /// A parsed value, taken apart when it goes.
 struct Parsed {
@@ -206,7 +204,7 @@ template <class T>
             Expect(json.is_array(), "a list", json);
             for (const auto& entry : json) {
                 // A list of a backup may hold millions of values.
-                if (value.size() % kValuesBetweenStops == 0) Stopping::ThrowIfAsked();
+                Stopping::ThrowIfAskedAt(value.size());
                 value.push_back(FromJson<typename T::value_type>(entry));
             }
         } else if constexpr (Map<T>) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <stop_token>
 
@@ -31,6 +32,16 @@ private:
 
 /// Throws Stopped when the work of this thread has been asked to stop.
 void ThrowIfAsked();
+
+/// How often a long loop looks: every so many of its steps (ids, keys, values), or bytes of a text. Looking
+/// at each of millions would cost.
+inline constexpr std::size_t kStepsBetweenLooks = 4096;
+inline constexpr std::size_t kBytesBetweenLooks = std::size_t{1} << 16;
+
+/// At step `step` of a long loop, counted from 0: looks once every `kStepsBetweenLooks` steps.
+inline void ThrowIfAskedAt(std::size_t step) {
+    if (step % kStepsBetweenLooks == 0) ThrowIfAsked();
+}
 
 }  // namespace Stopping
 }  // namespace qm

@@ -27,9 +27,6 @@ constexpr std::array kTableKeys{
     SaveKeys::SAVE_ITEM_TIME, SaveKeys::SAVE_ACV_DIC,        SaveKeys::SAVE_RCD_DIC,
     SaveKeys::SAVE_SHOP_DIC,  SaveKeys::SAVE_DVLP_DIC,       SaveKeys::SAVE_TTR_DIC};
 
-/// Keys between two looks for a stop: looking at each of 250,000 would cost.
-constexpr std::size_t kKeysBetweenStops = 4096;
-
 /// Takes the members one by one as the parser meets them, straight into the dictionary. A Json object would
 /// look each of the thousands of keys up in a list.
 class DictionaryReader {
@@ -134,7 +131,7 @@ BackupDictionary ReadBackup(std::string_view text, SaveTables& tried) {
     // No save key ends in a zero, so no two of them are stored as one.
     std::size_t checked = 0;
     for (const auto& [key, value] : backup) {
-        if (checked++ % kKeysBetweenStops == 0) Stopping::ThrowIfAsked();
+        Stopping::ThrowIfAskedAt(checked++);
         Require(!key.ends_with('\0'), "A backup holds a key that may be stored as another");
         Require(IsSaveKey(key), "A backup holds a key that the game does not save under");
     }
@@ -149,7 +146,7 @@ BackupDictionary ReadBackup(std::string_view text, SaveTables& tried) {
         std::vector<std::string> listed;
         listed.reserve(backup.size());
         for (const auto& [key, value] : backup) {
-            if (listed.size() % kKeysBetweenStops == 0) Stopping::ThrowIfAsked();
+            Stopping::ThrowIfAskedAt(listed.size());
             listed.push_back(key);
         }
         return listed;

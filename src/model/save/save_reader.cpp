@@ -18,10 +18,9 @@
 namespace qm {
 namespace {
 
-/// Ids or keys between two looks for a stop: a list may hold 16 million ids, and looking at each would cost.
-constexpr std::size_t kIdsBetweenStops = 4096;
-/// Characters of a list between two looks for a stop.
-constexpr std::ptrdiff_t kCharsBetweenStops = std::ptrdiff_t{1} << 16;
+/// A list may hold 16 million ids.
+constexpr std::size_t kIdsBetweenStops = Stopping::kStepsBetweenLooks;
+constexpr auto kCharsBetweenStops = static_cast<std::ptrdiff_t>(Stopping::kBytesBetweenLooks);
 
 class SaveReader : SaveKeys {
 public:
@@ -108,7 +107,7 @@ private:
         const std::vector<std::string> keys = source_.keys();
         std::unordered_set<int> stored;
         for (std::size_t at = 0; at < keys.size(); ++at) {
-            if (at % kIdsBetweenStops == 0) Stopping::ThrowIfAsked();
+            Stopping::ThrowIfAskedAt(at);
             if (const std::optional<int> id = ObjectIdOf(keys[at])) stored.insert(*id);
         }
         found_.hadObjects = !listed.empty() || !stored.empty();
